@@ -1,0 +1,2 @@
+// velmo: the window.
+int main() { return 0; }

@@ -1,0 +1,23 @@
+#include "platform/arith.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace velmo {
+
+std::int32_t roundHalfEven(Real value) {
+  if (!std::isfinite(value)) {
+    return 0;
+  }
+  // nearbyint rounds in the current mode, which the program never changes from to-nearest-even.
+  const Real rounded = std::nearbyint(value);
+  const Real limit = 9.2e18L;
+  if (rounded >= limit || rounded <= -limit) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::fmod(rounded, 4294967296.0L) < 0
+                                                                    ? std::fmod(rounded, 4294967296.0L) + 4294967296.0L
+                                                                    : std::fmod(rounded, 4294967296.0L)));
+  }
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(rounded)));
+}
+
+}  // namespace velmo

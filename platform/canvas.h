@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/font_engine.h"
+#include "platform/geometry.h"
+
+namespace velmo {
+
+// Pen modes the program uses: plain copy, and not-xor (drawing the same figure twice
+// restores the pixels), with which the outline editor rubber-bands.
+enum class PenMode { Copy, NotXor };
+
+// Raster operations of block copies, with the toolkit's codes.
+enum class CopyMode : std::uint32_t {
+  SrcCopy = 0x00CC0020,     // destination := source
+  Whiteness = 0x00FF0062,   // destination := white, the source is ignored
+  SrcAnd = 0x008800C6,      // destination := destination AND source
+  MergePaint = 0x00BB0226,  // destination := destination OR NOT source
+  MergeCopy = 0x00C000CA,   // destination := source AND the destination's brush colour
+};
+
+struct Pen {
+  Color color = clBlack;
+  PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+  Color color = clWhite;
+  bool clear = false;  // a clear brush leaves interiors and text backgrounds untouched
+};
+
+// A bitmap with the toolkit's drawing state and operations. Nothing is smoothed: a pixel is
+// either set to a colour or left alone. Every figure comes down to plot() and fillSpan(),
+// which alone clip to the bitmap and apply the pen mode, so a figure half off the bitmap
+// lights exactly its on-bitmap part.
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height, const FontEngine* fonts = nullptr);
+
+  Bitmap& bitmap() { return bitmap_; }
+  const Bitmap& bitmap() const { return bitmap_; }
+  int width() const { return bitmap_.width(); }
+  int height() const { return bitmap_.height(); }
+  // A new size makes the whole bitmap white.
+  void resize(int width, int height) { bitmap_.reset(width, height); }
+
+  const FontEngine* fontEngine() const { return fonts_; }
+  void setFontEngine(const FontEngine* fonts) { fonts_ = fonts; }
+
+  Pen pen;
+  Brush brush;
+  Font font;
+  CopyMode copyMode = CopyMode::SrcCopy;
+
+  // Pixels[x, y]: exact; outside the bitmap a read gives clNone and a write is ignored.
+  // Writes ignore the pen mode.
+  Color pixel(int x, int y) const { return bitmap_.pixel(x, y); }
+  void setPixel(int x, int y, Color color) { bitmap_.setPixel(x, y, color); }
+
+  // Lines in the pen, one pixel wide; LineTo does not draw its end pixel.
+  void moveTo(int x, int y) { penPos_ = {x, y}; }
+  void lineTo(int x, int y);
+  Point penPos() const { return penPos_; }
+
+  // Figures within the box (x1, y1)-(x2, y2), right and bottom excluded: outline in the pen,
+  // interior in the brush (unless the brush is clear).
+  void rectangle(int x1, int y1, int x2, int y2);
+  void ellipse(int x1, int y1, int x2, int y2);
+  // A closed polygon: interior in the brush, outline in the pen.
+  void polygon(std::span<const Point> points);
+  // The rectangle filled with the brush colour (no outline).
+  void fillRect(Rect rect);
+
+  // CopyRect: copies `from` of `source` onto `dest` of this canvas with copyMode, bitwise on
+  // RGB. A destination of another size stretches; a reduction ANDs the pixels it drops into
+  // the one it keeps, so dark wins over white. `source` may be this canvas.
+  void copyRect(Rect dest, const Canvas& source, Rect from);
+
+  // Text in the canvas font, through the font engine (0 and nothing drawn without one).
+  int textWidth(std::string_view text) const;
+  int textHeight(std::string_view text) const;
+  // Draws the text with the top-left corner of its unturned cell at (x, y), turned
+  // counter-clockwise by escapementTenths; the cell background is opaque in the brush colour
+  // (unless the brush is clear) and the glyphs are in the font colour.
+  void textOut(int x, int y, std::string_view text, int escapementTenths = 0);
+
+ private:
+  void plot(int x, int y, Color color);
+  void fillSpan(int y, int x0, int x1, Color color);  // x0..x1 inclusive
+
+  Bitmap bitmap_;
+  const FontEngine* fonts_ = nullptr;
+  Point penPos_{};
+  TextRaster textScratch_;
+};
+
+}  // namespace velmo
