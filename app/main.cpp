@@ -1,2 +1,30 @@
-// velmo: the window.
-int main() { return 0; }
+// velmo: the window. An optional first argument names a design file to restore at start.
+#include <QApplication>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "app/main_window.h"
+#include "platform/font_catalogue.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/main_form.h"
+#include "platform/qt/qt_dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  try {
+    const velmo::FontCatalogue fonts;
+    velmo::qt::QtDialogs dialogs;
+    velmo::TForm1 form(fonts, dialogs);
+    velmo::qt::FormWindow window(velmo::qt::describeForm(form));
+    dialogs.setParent(&window);
+    window.show();
+    // The last step of start-up, run once the window is there to show its messages.
+    const std::string firstArgument = argc > 1 ? argv[1] : "";
+    window.run([&] { form.restoreFromCommandLine(firstArgument); });
+    return application.exec();
+  } catch (const std::exception& error) {
+    std::cerr << "velmo: " << error.what() << '\n';
+    return 2;
+  }
+}

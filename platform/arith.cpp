@@ -9,8 +9,9 @@ std::int32_t roundHalfEven(Real value) {
   if (!std::isfinite(value)) {
     return 0;
   }
-  // nearbyint rounds in the current mode, which the program never changes from to-nearest-even.
-  const Real rounded = std::nearbyint(value);
+  // rint rounds in the current mode, which the program never changes from to-nearest-even
+  // (nearbyint gives the same result but saves and restores the floating-point environment).
+  const Real rounded = std::rint(value);
   const Real limit = 9.2e18L;
   if (rounded >= limit || rounded <= -limit) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::fmod(rounded, 4294967296.0L) < 0

@@ -91,8 +91,11 @@ class Canvas {
   void textOut(int x, int y, std::string_view text, int escapementTenths = 0);
 
  private:
-  void plot(int x, int y, Color color);
-  void fillSpan(int y, int x0, int x1, Color color);  // x0..x1 inclusive
+  // The choke points: they alone clip to the bitmap and combine a colour with it. Figures go
+  // in the pen mode; text backgrounds, like all text, ignore it.
+  void plot(int x, int y, Color color);                             // in the pen mode
+  void fillSpan(int y, int x0, int x1, Color color, PenMode mode);  // x0..x1 inclusive
+  void fillBlock(Rect rect, Color color, PenMode mode);             // rows of fillSpan
 
   Bitmap bitmap_;
   const FontEngine* fonts_ = nullptr;

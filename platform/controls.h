@@ -42,14 +42,15 @@ struct Control {
   Control& operator=(const Control&) = delete;
 
   const ControlKind kind;
-  const std::string name;  // the control's name in the form: "Edit1", "SpinEdit17"
-  Rect bounds;             // place in the window's client area, in pixels
+  const std::string name;           // the control's name in the form: "Edit1", "SpinEdit17"
+  Rect bounds;                      // place in the parent's client area (the window's), in pixels
+  const Control* parent = nullptr;  // the control that holds this one; none: the window
   bool visible = true;
   bool enabled = true;
   std::string caption;
   std::string hint;
-  Font font;                  // the control's own font (labels, buttons, edit boxes)
-  Color color = clWindow;     // background colour (edit boxes: the box colour)
+  Font font;               // the control's own font (labels, buttons, edit boxes)
+  Color color = clWindow;  // background colour (edit boxes: the box colour)
 };
 
 struct Label : Control {
@@ -135,7 +136,7 @@ struct SpeedButton : Control {
   explicit SpeedButton(std::string name) : Control(ControlKind::SpeedButton, std::move(name)) {}
   int groupIndex = 0;  // buttons of one group (non-zero) are down one at a time
   bool down = false;
-  Bitmap glyph;        // the button's picture
+  Bitmap glyph;  // the button's picture
   std::function<void()> onClick;
 };
 

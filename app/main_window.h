@@ -1,0 +1,325 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "outline/outline_model.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/font_engine.h"
+#include "platform/user_dialogs.h"
+#include "render/preview.h"
+
+namespace velmo {
+
+// One glyph of the star table: a font family (used exactly as written, lower-case "wingdings"
+// included) and a character code in that font's own encoding.
+struct StarGlyph {
+  std::string_view font;
+  std::uint8_t code;
+};
+
+// The star glyphs, numbered 1..17: entry n is starTable[n - 1].
+inline constexpr std::array<StarGlyph, 17> starTable{{
+    {"Symbol", 0x2A},
+    {"wingdings", 0xAB},
+    {"Arial", 0x2A},
+    {"Times New Roman", 0x2A},
+    {"Arial", 0x95},
+    {"Webdings", 0x6E},
+    {"wingdings", 0x4E},
+    {"wingdings", 0x59},
+    {"wingdings", 0xA9},
+    {"wingdings", 0xAA},
+    {"wingdings", 0xAC},
+    {"wingdings", 0xAD},
+    {"wingdings", 0xAE},
+    {"wingdings", 0xB2},
+    {"wingdings", 0xB5},
+    {"wingdings", 0xB6},
+    {"Webdings", 0x3D},
+}};
+inline constexpr int starCount = static_cast<int>(starTable.size());
+
+// The controls of one text line: its edit box (which also previews the line's look), font
+// combo box, size spin edit and style check boxes.
+struct TextLineControls {
+  Edit& text;
+  ComboBox& font;
+  SpinEdit& size;
+  CheckBox& bold;
+  CheckBox& italic;
+};
+
+// The options that belong to a ring and act on both of its lines.
+struct RingOptionControls {
+  CheckBox& inverted;
+  CheckBox& underlined;
+  Edit& clockwiseText;
+  Edit& counterClockwiseText;
+};
+
+// The main window: every control of the design under its own name, the design variables
+// beside them, and the event handlers under their given names. No toolkit is involved: the
+// window layer shows these models, writes user input into them and calls the handlers (most
+// are bound to the controls' own onClick / onChange), then re-syncs its widgets from them.
+// All texts are Windows-1251 bytes.
+class TForm1 {
+ public:
+  // Builds every control with its default and runs FormCreate. A non-empty firstArgument
+  // names the design file to restore at the end of start-up.
+  TForm1(const FontEngine& fonts, UserDialogs& dialogs, std::string firstArgument = {});
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // ---- The window itself ----
+  std::string caption;  // the window title
+  static constexpr int clientWidth = 632;
+  static constexpr int clientHeight = 453;
+  Color color = clBlack;  // background of the client area
+  bool showHint = true;
+  Canvas canvas;  // the window's own canvas (632 x 453)
+
+  // ---- Always visible ----
+  Label LabelTitle{"LabelTitle"};
+  Button Button2{"Button2"}, Button3{"Button3"};  // page buttons "Установки", "Печать"
+  Label LabelParameters{"LabelParameters"};
+  Button Button14{"Button14"}, Button15{"Button15"};  // design file: load, save
+
+  // ---- Settings page: ring text lines ----
+  Label LabelRingsClockwise{"LabelRingsClockwise"};
+  Label LabelFont{"LabelFont"}, LabelSize{"LabelSize"}, LabelBold{"LabelBold"},
+      LabelItalic{"LabelItalic"}, LabelInvert{"LabelInvert"}, LabelUnderline{"LabelUnderline"};
+  Label LabelRingsCounterClockwise{"LabelRingsCounterClockwise"};
+  Edit Edit1{"Edit1"}, Edit2{"Edit2"}, Edit3{"Edit3"}, Edit4{"Edit4"};  // clockwise
+  Edit Edit5{"Edit5"}, Edit6{"Edit6"}, Edit7{"Edit7"}, Edit8{"Edit8"};  // counter-clockwise
+  ComboBox FontName1{"FontName1"}, Fontname2{"Fontname2"}, Fontname3{"Fontname3"},
+      Fontname4{"Fontname4"}, Fontname5{"Fontname5"}, Fontname6{"Fontname6"},
+      Fontname7{"Fontname7"}, Fontname8{"Fontname8"};
+  SpinEdit SpinEdit1{"SpinEdit1"}, SpinEdit2{"SpinEdit2"}, SpinEdit3{"SpinEdit3"},
+      SpinEdit4{"SpinEdit4"}, SpinEdit5{"SpinEdit5"}, SpinEdit6{"SpinEdit6"},
+      SpinEdit7{"SpinEdit7"}, SpinEdit8{"SpinEdit8"};
+  // Bold and italic: CheckBox1..8 for the clockwise lines (odd bold, even italic),
+  // CheckBox9..16 for the counter-clockwise lines; CheckBox17..20 invert the rings.
+  CheckBox CheckBox1{"CheckBox1"}, CheckBox2{"CheckBox2"}, CheckBox3{"CheckBox3"},
+      CheckBox4{"CheckBox4"}, CheckBox5{"CheckBox5"}, CheckBox6{"CheckBox6"},
+      CheckBox7{"CheckBox7"}, CheckBox8{"CheckBox8"}, CheckBox9{"CheckBox9"},
+      CheckBox10{"CheckBox10"}, CheckBox11{"CheckBox11"}, CheckBox12{"CheckBox12"},
+      CheckBox13{"CheckBox13"}, CheckBox14{"CheckBox14"}, CheckBox15{"CheckBox15"},
+      CheckBox16{"CheckBox16"}, CheckBox17{"CheckBox17"}, CheckBox18{"CheckBox18"},
+      CheckBox19{"CheckBox19"}, CheckBox20{"CheckBox20"};
+  CheckBox CheckBox25{"CheckBox25"}, CheckBox26{"CheckBox26"}, CheckBox27{"CheckBox27"},
+      CheckBox28{"CheckBox28"};  // underline the rings
+  Button Button1{"Button1"};     // "Отчистка"
+
+  // ---- Settings page: star glyph and text options ----
+  Label LabelStar{"LabelStar"};
+  Edit Edit9{"Edit9"};
+  UpDown UpDown1{"UpDown1"};
+  CheckBox CheckBox50{"CheckBox50"};  // upside-down stars
+  Label LabelUpsideDown{"LabelUpsideDown"};
+  CheckBox CheckBox22{"CheckBox22"};  // stars in the corners
+  Label Label45{"Label45"};
+  CheckBox CheckBox21{"CheckBox21"};  // border line
+  Label LabelBorder{"LabelBorder"};
+
+  // ---- Settings page: outline editor ----
+  Label LabelOutline{"LabelOutline"};
+  Image Image2{"Image2"};  // the mock-up, 154 x 154
+  // The tool group: polyline, polygon, ellipse, circle, rectangle, and the hidden sixth
+  // button that is down at start so that no visible tool is.
+  SpeedButton SpeedButton1{"SpeedButton1"}, SpeedButton2{"SpeedButton2"},
+      SpeedButton3{"SpeedButton3"}, SpeedButton4{"SpeedButton4"}, SpeedButton5{"SpeedButton5"},
+      SpeedButton6{"SpeedButton6"};
+  Label Label18{"Label18"};  // "Кол-во сторон"
+  SpinEdit SpinEdit9{"SpinEdit9"};
+  // Pointer read-out (Label16 heading, Label14 X, Label15 Y, Label20 radius) and the two
+  // lines of the current tool's hint (Label17, Label19).
+  Label Label16{"Label16"}, Label14{"Label14"}, Label15{"Label15"}, Label20{"Label20"},
+      Label17{"Label17"}, Label19{"Label19"};
+
+  // ---- Settings page: centre ----
+  CheckBox CheckBox45{"CheckBox45"};  // picture in the centre
+  Label LabelCentrePicture{"LabelCentrePicture"}, LabelInCentre{"LabelInCentre"};
+  Label LabelCentreLines1{"LabelCentreLines1"}, LabelCentreLines2{"LabelCentreLines2"};
+  Edit Edit10{"Edit10"}, Edit11{"Edit11"}, Edit12{"Edit12"}, Edit13{"Edit13"}, Edit14{"Edit14"},
+      Edit15{"Edit15"};
+  ComboBox Fontname10{"Fontname10"}, Fontname11{"Fontname11"}, Fontname12{"Fontname12"},
+      Fontname13{"Fontname13"}, Fontname14{"Fontname14"}, Fontname15{"Fontname15"};
+  SpinEdit SpinEdit10{"SpinEdit10"}, SpinEdit11{"SpinEdit11"}, SpinEdit12{"SpinEdit12"},
+      SpinEdit13{"SpinEdit13"}, SpinEdit14{"SpinEdit14"}, SpinEdit15{"SpinEdit15"};
+  // Bold CheckBox33..38 and italic CheckBox39..44 of the centre lines 1..6.
+  CheckBox CheckBox33{"CheckBox33"}, CheckBox34{"CheckBox34"}, CheckBox35{"CheckBox35"},
+      CheckBox36{"CheckBox36"}, CheckBox37{"CheckBox37"}, CheckBox38{"CheckBox38"},
+      CheckBox39{"CheckBox39"}, CheckBox40{"CheckBox40"}, CheckBox41{"CheckBox41"},
+      CheckBox42{"CheckBox42"}, CheckBox43{"CheckBox43"}, CheckBox44{"CheckBox44"};
+  Image Image3{"Image3"};     // centre picture view, 137 x 137
+  Gauge Gauge1{"Gauge1"};     // centre picture conversion
+  Button Button4{"Button4"};  // load the centre picture
+  Label LabelBrightness{"LabelBrightness"};
+  TrackBar TrackBar1{"TrackBar1"};    // brightness
+  Button Button5{"Button5"};          // "Ok": apply the brightness
+  CheckBox CheckBox46{"CheckBox46"};  // black-and-white centre picture; never on screen
+  Label LabelPictureSize{"LabelPictureSize"}, LabelPictureX{"LabelPictureX"},
+      LabelPictureY{"LabelPictureY"};
+  Edit Edit19{"Edit19"};  // width in percent, shows UpDown6
+  UpDown UpDown6{"UpDown6"};
+  Edit Edit18{"Edit18"};  // height in percent, shows UpDown5
+  UpDown UpDown5{"UpDown5"};
+  UpDown UpDown7{"UpDown7"};  // both sizes together
+
+  // ---- Seal page: frame band ----
+  Label LabelFrame{"LabelFrame"};
+  UpDown UpDown3{"UpDown3"};  // frame picture r1..r4
+  Image Image8{"Image8"};     // frame picture view, 60 x 40
+  Button Button9{"Button9"};  // load a frame picture
+  Label LabelFrameCount{"LabelFrameCount"};
+  SpinEdit SpinEdit16{"SpinEdit16"};
+  CheckBox CheckBox47{"CheckBox47"};  // convexity
+  Label LabelConvexity{"LabelConvexity"};
+  CheckBox CheckBox48{"CheckBox48"};  // perpendicular frame pictures
+  Label LabelPerpendicular{"LabelPerpendicular"};
+  Label LabelFrameThickness{"LabelFrameThickness"};
+  Edit Edit16{"Edit16"};
+  UpDown UpDown2{"UpDown2"};
+  Label LabelTextIndent{"LabelTextIndent"};
+  Edit Edit17{"Edit17"};
+  UpDown UpDown4{"UpDown4"};
+
+  // ---- Seal page: ageing effects ----
+  Label LabelCorrection{"LabelCorrection"};
+  // The smear direction grid, by place: 15 14 13 / 12 11 10 / 9 8 7.
+  SpeedButton SpeedButton7{"SpeedButton7"}, SpeedButton8{"SpeedButton8"},
+      SpeedButton9{"SpeedButton9"}, SpeedButton10{"SpeedButton10"}, SpeedButton11{"SpeedButton11"},
+      SpeedButton12{"SpeedButton12"}, SpeedButton13{"SpeedButton13"},
+      SpeedButton14{"SpeedButton14"}, SpeedButton15{"SpeedButton15"};
+  Button Button11{"Button11"}, Button12{"Button12"}, Button13{"Button13"};
+  Label LabelTolerance{"LabelTolerance"};
+  SpinEdit SpinEdit19{"SpinEdit19"};
+  Label LabelLineCount{"LabelLineCount"};
+  SpinEdit SpinEdit18{"SpinEdit18"};
+
+  // ---- Seal page: printing ----
+  Panel Panel1{"Panel1"};  // the sheet, 70 x 99
+  Shape Shape2{"Shape2"};  // the seal's place; its bounds are inside Panel1 (its parent)
+  Label LabelDotsPerInch{"LabelDotsPerInch"};
+  SpinEdit SpinEdit17{"SpinEdit17"};
+  Button Button10{"Button10"};
+
+  // ---- Seal page: preview, render, export ----
+  ScrollBar ScrollBar2{"ScrollBar2"};          // horizontal: left edge of the zoomed window
+  SpeedButton SpeedButton16{"SpeedButton16"};  // zoom
+  Image Image6{"Image6"};                      // the preview, 200 x 200
+  ScrollBar ScrollBar1{"ScrollBar1"};          // vertical: top edge of the zoomed window
+  Button Button6{"Button6"};                   // "Создать!"
+  Button Button8{"Button8"};                   // save the seal as a picture
+  Gauge Gauge2{"Gauge2"};                      // progress of long work
+
+  // ---- Seal page: ink ----
+  Label LabelRed{"LabelRed"}, LabelGreen{"LabelGreen"}, LabelBlue{"LabelBlue"};
+  TrackBar TrackBar2{"TrackBar2"}, TrackBar3{"TrackBar3"}, TrackBar4{"TrackBar4"};
+  Shape Shape1{"Shape1"};     // ink sample
+  Button Button7{"Button7"};  // "Тушь"
+
+  // ---- Never on screen ----
+  Image Image4{"Image4"};                      // the loaded centre picture at its own size
+  Image Image5{"Image5"};                      // the working canvas, 768 x 768
+  Image Image7{"Image7"};                      // the loaded frame picture at its own size
+  Image Image9{"Image9"};                      // scratch image for turned glyphs, 768 x 768
+  PaintBox PaintBox2{"PaintBox2"};             // only its font: the template of turned fonts
+  SpeedButton SpeedButton17{"SpeedButton17"};  // holds the zoomed picture
+  SpeedButton SpeedButton18{"SpeedButton18"};  // holds the unzoomed picture
+
+  // ---- Design variables ----
+  bool sealPageShown = false;
+  bool zoomed = false;
+  std::uint8_t starIndex = 1;  // 1..17
+  std::uint8_t editTool = 0;   // same codes; 0 until a tool is chosen
+  std::string framePicFile = "r1.bmp";
+  std::string centrePicFile = "rusgerb.bmp";
+  Color inkColor{0x00FF0000};
+  Color pickedColor{0x00FF0000};
+  std::int32_t smearDX = 0;
+  std::int32_t smearDY = 0;
+  std::int32_t releaseX = 0;
+  std::int32_t releaseY = 0;
+  // The outline model: its kind (shapeKind), whether it is round (isRound), its size, vertex
+  // and sample tables. It draws on the mock-up Image2.
+  OutlineModel outline{Image2.canvas};
+
+  // The fourteen text lines in the order Edit1..Edit8, Edit10..Edit15, and the four rings.
+  const std::array<TextLineControls, 14> textLines;
+  const std::array<RingOptionControls, 4> ringOptions;
+  const TextLineControls& clockwiseLine(int ring) const { return textLines[ring - 1]; }
+  const TextLineControls& counterClockwiseLine(int ring) const { return textLines[ring + 3]; }
+  const TextLineControls& centreLine(int line) const { return textLines[line + 7]; }
+
+  // Every control, for the window layer: the page buttons, the settings page and the seal
+  // page each in tab order, the design-file group, then the controls never on screen.
+  std::vector<Control*> controls();
+
+  // A click on a speed button: in a group (groupIndex non-zero) it goes down and the others of
+  // its group come up, as the toolkit does; then its onClick runs.
+  void pressSpeedButton(SpeedButton& button);
+
+  const FontEngine& fonts() const { return fonts_; }
+  UserDialogs& dialogs() { return dialogs_; }
+
+  // The program's one random generator, seeded from the clock at start.
+  std::mt19937& randomGenerator() { return random_; }
+  void seedRandom(std::uint32_t seed) { random_.seed(seed); }
+  // 0 <= result < range (range > 0), taken from the top of one 32-bit draw as the classic
+  // runtime's Random(range) does, so a seed gives the same sequence everywhere.
+  int randomBelow(int range);
+
+  // ---- Start-up ----
+  void FormCreate();
+  // Restores the design file named by the program's first argument; an empty one is ignored.
+  void restoreFromCommandLine(const std::string& firstArgument);
+
+  // ---- Pages and view ----
+  void hide1(bool show);
+  void hide2(bool show);
+  void hidebmp(bool showLines);
+  void showscrolls();
+  void Button3Click();
+  void Button2Click();
+  void CheckBox45Click();
+  void SpeedButton16Click();
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void Button6Click();  // "Создать!": one render pass
+  void showpreview();
+
+  // ---- Text lines ----
+  void fillfontlists();
+  void changestar(std::string_view fontName, std::uint8_t code);
+  void UpDown1Click(UpDownButton button);
+  void Button1Click();
+  // The rules behind the font combo boxes' change handlers (FontName1Change ..
+  // FontName15Change) and the style, underline and invert check boxes' click handlers; the
+  // controls' onChange / onClick call them for their own line or ring.
+  void lineFontChange(const TextLineControls& line);
+  void lineStyleClick(const CheckBox& box, Edit& edit, FontStyleBit bit);
+  void ringUnderlineClick(const RingOptionControls& ring);
+  void ringInvertClick(const RingOptionControls& ring);
+
+ private:
+  void buildControls();
+  void layOutControls();
+  void drawButtonPictures();
+  void bindHandlers();
+  PreviewWindow previewWindow() const;
+
+  const FontEngine& fonts_;
+  UserDialogs& dialogs_;
+  std::string firstArgument_;
+  std::mt19937 random_;
+};
+
+}  // namespace velmo

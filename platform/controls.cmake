@@ -1,0 +1,1 @@
+target_sources(velmo_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls.cpp)

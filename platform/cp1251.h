@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Windows-1251 is the encoding of every text the program holds: one byte per character.
+// These conversions reach the outside world, which speaks Unicode (fontconfig, the window
+// toolkit, file names).
+namespace velmo {
+
+// The Unicode character of a Windows-1251 byte. Bytes below 0x80 are ASCII; 0x98, which the
+// code page leaves unassigned, stands for U+0098 as the system's own conversion has it, so
+// that every byte survives a round trip through Unicode.
+char32_t cp1251ToUnicode(unsigned char byte);
+
+// The Windows-1251 byte of a character, or nothing when the code page cannot hold it.
+std::optional<unsigned char> unicodeToCp1251(char32_t character);
+
+std::string cp1251ToUtf8(std::string_view bytes);
+
+// A character that Windows-1251 cannot hold becomes '?', and so does each byte of a broken
+// UTF-8 sequence.
+std::string utf8ToCp1251(std::string_view utf8);
+
+}  // namespace velmo

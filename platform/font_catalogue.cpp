@@ -1,0 +1,383 @@
+#include "platform/font_catalogue.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/cp1251.h"
+#include "platform/font_face.h"
+#include "platform/symbol_fonts.h"
+
+namespace velmo {
+namespace {
+
+// What a size of 0 stands for.
+constexpr int kDefaultSize = 12;
+
+struct LibraryDeleter {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct ConfigDeleter {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+struct FontSetDeleter {
+  void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+struct PatternDeleter {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct ObjectSetDeleter {
+  void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+};
+
+// A face and what must be synthesised on it for the style asked for.
+struct FaceUse {
+  FontFace* face = nullptr;
+  Synthesis synthesis;
+};
+
+struct GlyphUse {
+  FaceUse source;  // no face: nothing to draw
+  unsigned glyph = 0;
+  char32_t character = 0;
+};
+
+struct ResolvedFont;
+
+// A resolved font at one pixel em height.
+struct SizedFont {
+  ResolvedFont* font = nullptr;
+  int em = 0;
+  CellMetrics cell;
+  std::array<int, 256> advances{};  // by byte; -1 until measured
+};
+
+// A family and style as fontconfig resolved it, with what each byte of text draws.
+struct ResolvedFont {
+  SymbolFamily symbols = SymbolFamily::None;
+  bool bold = false;
+  bool italic = false;
+  // fontconfig's fonts for the family and style, best first: the face, then the fallbacks.
+  std::unique_ptr<FcFontSet, FontSetDeleter> candidates;
+  FaceUse primary;
+  std::array<std::optional<GlyphUse>, 256> glyphs;
+  std::map<int, SizedFont> sizes;  // by em
+};
+
+// round(size * 96 / 72): a third never ends in a half, so whole numbers round it exactly.
+// An em beyond the integer range comes out as 0, a size that cannot be drawn.
+int emOf(int size) {
+  const std::int64_t em = ((size > 0 ? size : kDefaultSize) * std::int64_t{4} * 2 + 3) / 6;
+  return em <= std::numeric_limits<int>::max() ? static_cast<int>(em) : 0;
+}
+
+int patternInteger(FcPattern* pattern, const char* object, int fallback) {
+  int value = fallback;
+  FcPatternGetInteger(pattern, object, 0, &value);
+  return value;
+}
+
+void collectInk(const GlyphBits& bits, std::vector<Point>& ink) {
+  const int bytesPerRow = (bits.width + 7) / 8;
+  for (int row = 0; row < bits.rows; ++row) {
+    const unsigned char* bytes = bits.row(row);
+    for (int at = 0; at < bytesPerRow; ++at) {
+      // The set bits of the byte, leftmost first.
+      for (unsigned byte = bytes[at]; byte != 0;) {
+        const int bit = std::countl_zero(static_cast<unsigned char>(byte));
+        ink.push_back({bits.left + at * 8 + bit, bits.top + row});
+        byte &= ~(0x80u >> bit);
+      }
+    }
+  }
+}
+
+// Half to even, as the rest of the program rounds, without extended precision.
+int roundToPixel(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace
+
+struct FontCatalogue::Impl {
+  std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
+  std::unique_ptr<FcConfig, ConfigDeleter> config;
+  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;  // null: unreadable
+  std::map<std::pair<std::string, int>, ResolvedFont> fonts;  // by name and bold/italic bits
+  std::vector<std::uint8_t> seen;                             // scratch of removeRepeats
+
+  FontFace* face(const std::string& file, int index) {
+    auto found = faces.find({file, index});
+    if (found == faces.end()) {
+      found =
+          faces.emplace(std::pair{file, index}, FontFace::open(library.get(), file, index)).first;
+    }
+    return found->second.get();
+  }
+
+  // The face of one of fontconfig's fonts, with the synthesis the style needs on it, as
+  // fontconfig's own rules have it: bold on a face no heavier than medium, a slant on an
+  // upright face.
+  FaceUse faceUse(FcPattern* candidate, bool bold, bool italic) {
+    FcBool outline = FcTrue;
+    FcChar8* file = nullptr;
+    FcPatternGetBool(candidate, FC_OUTLINE, 0, &outline);
+    if (!outline || FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) {
+      return {};
+    }
+    FontFace* found =
+        face(reinterpret_cast<const char*>(file), patternInteger(candidate, FC_INDEX, 0));
+    const int weight = patternInteger(candidate, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    const int slant = patternInteger(candidate, FC_SLANT, FC_SLANT_ROMAN);
+    return {found, {bold && weight <= FC_WEIGHT_MEDIUM, italic && slant == FC_SLANT_ROMAN}};
+  }
+
+  ResolvedFont& resolve(const Font& font) {
+    const int style = font.style & (fsBold | fsItalic);
+    auto found = fonts.find({font.name, style});
+    if (found != fonts.end()) {
+      return found->second;
+    }
+    ResolvedFont& resolved = fonts[{font.name, style}];
+    resolved.symbols = symbolFamilyOf(font.name);
+    resolved.bold = font.bold();
+    resolved.italic = font.italic();
+
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    const std::string family = cp1251ToUtf8(font.name);
+    if (!family.empty()) {
+      FcPatternAddString(pattern.get(), FC_FAMILY,
+                         reinterpret_cast<const FcChar8*>(family.c_str()));
+    }
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        resolved.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT,
+                        resolved.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultMatch;
+    resolved.candidates.reset(FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result));
+    for (int i = 0; resolved.candidates && i < resolved.candidates->nfont; ++i) {
+      resolved.primary = faceUse(resolved.candidates->fonts[i], resolved.bold, resolved.italic);
+      if (resolved.primary.face != nullptr) {
+        break;
+      }
+    }
+    return resolved;
+  }
+
+  const GlyphUse& glyph(ResolvedFont& font, unsigned char byte) {
+    std::optional<GlyphUse>& known = font.glyphs[byte];
+    if (!known) {
+      known = findGlyph(font, byte);
+    }
+    return *known;
+  }
+
+  GlyphUse findGlyph(ResolvedFont& font, unsigned char byte) {
+    const char32_t character = font.symbols == SymbolFamily::None
+                                   ? cp1251ToUnicode(byte)
+                                   : symbolCharacter(font.symbols, byte);
+    const GlyphUse missing{font.primary, 0, character};
+    FontFace* primary = font.primary.face;
+    if (character == 0 || primary == nullptr) {
+      return missing;
+    }
+    // A face that holds the symbol family's own codes draws the byte as it is; an ordinary
+    // family takes its face's character map as the face has it.
+    unsigned found = 0;
+    if (font.symbols != SymbolFamily::None && primary->symbolCodes() == font.symbols) {
+      found = primary->glyphOf(byte);
+    } else if (font.symbols == SymbolFamily::None || primary->mapsUnicode()) {
+      found = primary->glyphOf(character);
+    }
+    if (found != 0) {
+      return {font.primary, found, character};
+    }
+    for (int i = 0; font.candidates && i < font.candidates->nfont; ++i) {
+      FcPattern* candidate = font.candidates->fonts[i];
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, character)) {
+        continue;
+      }
+      const FaceUse use = faceUse(candidate, font.bold, font.italic);
+      if (use.face != nullptr && use.face->mapsUnicode()) {
+        if (const unsigned fallback = use.face->glyphOf(character); fallback != 0) {
+          return {use, fallback, character};
+        }
+      }
+    }
+    return missing;
+  }
+
+  // Null when the size cannot be drawn at all.
+  SizedFont* sized(const Font& font) {
+    ResolvedFont& resolved = resolve(font);
+    const int em = emOf(font.size);
+    if (resolved.primary.face == nullptr || em <= 0) {
+      return nullptr;
+    }
+    auto found = resolved.sizes.find(em);
+    if (found == resolved.sizes.end()) {
+      SizedFont fresh{&resolved, em, resolved.primary.face->cellMetrics(em)};
+      fresh.advances.fill(-1);
+      found = resolved.sizes.emplace(em, fresh).first;
+    }
+    return &found->second;
+  }
+
+  int advance(SizedFont& sized, unsigned char byte) {
+    int& known = sized.advances[byte];
+    if (known < 0) {
+      const GlyphUse& use = glyph(*sized.font, byte);
+      known = use.source.face != nullptr
+                  ? use.source.face->advance(use.glyph, sized.em, use.source.synthesis)
+                  : 0;
+    }
+    return known;
+  }
+
+  // Keeps the first report of every pixel, marking them in a mask over the ink's extent.
+  void removeRepeats(std::vector<Point>& ink) {
+    const auto [minX, maxX] = std::ranges::minmax(ink | std::views::transform(&Point::x));
+    const auto [minY, maxY] = std::ranges::minmax(ink | std::views::transform(&Point::y));
+    const std::size_t width = static_cast<std::size_t>(maxX - minX) + 1;
+    seen.assign(width * static_cast<std::size_t>(maxY - minY + 1), 0);
+    std::erase_if(ink, [&](Point p) {
+      std::uint8_t& mark =
+          seen[static_cast<std::size_t>(p.y - minY) * width + static_cast<std::size_t>(p.x - minX)];
+      return std::exchange(mark, 1) != 0;
+    });
+  }
+
+  int width(SizedFont& sized, std::string_view text) {
+    int total = 0;
+    for (char ch : text) {
+      total += advance(sized, static_cast<unsigned char>(ch));
+    }
+    return total;
+  }
+};
+
+FontCatalogue::FontCatalogue() : impl_(std::make_unique<Impl>()) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) {
+    throw std::runtime_error("FreeType cannot start");
+  }
+  impl_->library.reset(library);
+  impl_->config.reset(FcInitLoadConfigAndFonts());
+  if (!impl_->config) {
+    throw std::runtime_error("fontconfig cannot read its configuration");
+  }
+}
+
+FontCatalogue::~FontCatalogue() = default;
+
+int FontCatalogue::textWidth(const Font& font, std::string_view text) const {
+  SizedFont* sized = text.empty() ? nullptr : impl_->sized(font);
+  return sized != nullptr ? impl_->width(*sized, text) : 0;
+}
+
+int FontCatalogue::textHeight(const Font& font, std::string_view text) const {
+  SizedFont* sized = text.empty() ? nullptr : impl_->sized(font);
+  return sized != nullptr ? sized->cell.height() : 0;
+}
+
+void FontCatalogue::rasterize(const Font& font, std::string_view text, int escapementTenths,
+                              TextRaster& out) const {
+  out.cell = {};
+  out.ink.clear();
+  SizedFont* sized = text.empty() ? nullptr : impl_->sized(font);
+  if (sized == nullptr) {
+    return;
+  }
+  const Turn turn = Turn::ofTenths(escapementTenths);
+  const int width = impl_->width(*sized, text);
+  const int height = sized->cell.height();
+  const std::array<std::pair<int, int>, 4> corners{
+      {{0, 0}, {width, 0}, {width, height}, {0, height}}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const auto [x, y] = turn.apply(corners[i].first, corners[i].second);
+    out.cell[i] = {roundToPixel(x), roundToPixel(y)};
+  }
+
+  // Each glyph stands on the baseline at its pen position, both turned with the line.
+  int pen = 0;
+  int inkedGlyphs = 0;
+  GlyphBits bits;
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    const GlyphUse& use = impl_->glyph(*sized->font, byte);
+    const auto [x, y] = turn.apply(pen, sized->cell.ascent);
+    const std::size_t before = out.ink.size();
+    if (use.source.face != nullptr &&
+        use.source.face->render(use.glyph, sized->em, use.source.synthesis, turn,
+                                std::llround(x * 64), std::llround(y * 64), bits)) {
+      collectInk(bits, out.ink);
+    }
+    inkedGlyphs += out.ink.size() > before ? 1 : 0;
+    pen += impl_->advance(*sized, byte);
+  }
+  // Neighbouring glyphs may overlap; a pixel is still reported once.
+  if (inkedGlyphs > 1) {
+    impl_->removeRepeats(out.ink);
+  }
+}
+
+std::vector<std::string> FontCatalogue::families() const {
+  std::unique_ptr<FcPattern, PatternDeleter> outlines(FcPatternCreate());
+  FcPatternAddBool(outlines.get(), FC_OUTLINE, FcTrue);
+  std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+  std::unique_ptr<FcFontSet, FontSetDeleter> found(
+      FcFontList(impl_->config.get(), outlines.get(), objects.get()));
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (int i = 0; found && i < found->nfont; ++i) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(found->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) {
+      continue;
+    }
+    const std::string utf8 = reinterpret_cast<const char*>(family);
+    std::string bytes = utf8ToCp1251(utf8);
+    if (!bytes.empty() && cp1251ToUtf8(bytes) == utf8 && seen.insert(bytes).second) {
+      names.push_back(std::move(bytes));
+    }
+  }
+  return names;
+}
+
+namespace {
+
+FontCatalogue::FaceChoice choiceOf(const FaceUse& use) {
+  if (use.face == nullptr) {
+    return {};
+  }
+  return {use.face->file(), use.face->index(), use.face->familyName(), use.synthesis.bold,
+          use.synthesis.oblique};
+}
+
+}  // namespace
+
+FontCatalogue::FaceChoice FontCatalogue::faceFor(const Font& font) const {
+  return choiceOf(impl_->resolve(font).primary);
+}
+
+FontCatalogue::GlyphChoice FontCatalogue::glyphFor(const Font& font, unsigned char byte) const {
+  const GlyphUse& use = impl_->glyph(impl_->resolve(font), byte);
+  const std::string name = use.source.face != nullptr ? use.source.face->glyphName(use.glyph) : "";
+  return {choiceOf(use.source), use.character, use.glyph, name};
+}
+
+}  // namespace velmo

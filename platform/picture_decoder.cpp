@@ -1,0 +1,198 @@
+#include "platform/picture_decoder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/picture_headers.h"
+#include "platform/cp1251.h"
+
+// stb_image is compiled into this file alone, with its functions static so that they cannot
+// clash with the copy in the system's libstb, and with only the three formats we accept.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace velmo {
+namespace {
+
+enum class PictureFormat { unknown, bmp, png, jpeg };
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+PictureFormat formatOf(std::span<const std::uint8_t> bytes) {
+  if (startsWith(bytes, {'B', 'M'})) {
+    return PictureFormat::bmp;
+  }
+  if (startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) {
+    return PictureFormat::png;
+  }
+  if (startsWith(bytes, {0xFF, 0xD8, 0xFF})) {
+    return PictureFormat::jpeg;
+  }
+  return PictureFormat::unknown;
+}
+
+// A pixel with coverage `alpha` laid over white paper.
+std::uint32_t overWhite(int red, int green, int blue, int alpha) {
+  const auto blend = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
+  return Color::fromRgb(blend(red), blend(green), blend(blue)).value;
+}
+
+Bitmap toBitmap(const stbi_uc* data, int width, int height, int channels) {
+  Bitmap bitmap(width, height);
+  const stbi_uc* source = data;
+  for (int y = 0; y < height; ++y) {
+    for (std::uint32_t& pixel : bitmap.row(y)) {
+      switch (channels) {
+        case 1:
+          pixel = Color::fromRgb(source[0], source[0], source[0]).value;
+          break;
+        case 2:
+          pixel = overWhite(source[0], source[0], source[0], source[1]);
+          break;
+        case 3:
+          pixel = Color::fromRgb(source[0], source[1], source[2]).value;
+          break;
+        default:
+          pixel = overWhite(source[0], source[1], source[2], source[3]);
+          break;
+      }
+      source += channels;
+    }
+  }
+  return bitmap;
+}
+
+// stb_image takes an int length; a picture file beyond 2 GB is past every size limit anyway.
+int stbLength(std::span<const std::uint8_t> bytes) {
+  return static_cast<int>(std::min<std::size_t>(bytes.size(), 0x7FFFFFFF));
+}
+
+struct StbFree {
+  void operator()(stbi_uc* data) const { stbi_image_free(data); }
+};
+
+struct FileClose {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+Error fileError(int code) {
+  switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+      return pictureError(pictureMessages::fileNotFound);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return pictureError(pictureMessages::fileAccessDenied);
+    default:
+      return Error{"I/O error " + std::to_string(code)};
+  }
+}
+
+Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& fileName) {
+  errno = 0;
+  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
+  if (!file) {
+    return fileError(errno);
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  if (std::ferror(file.get())) {
+    return fileError(errno);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Error pictureError(std::string_view message) { return Error{utf8ToCp1251(message)}; }
+
+Result<Bitmap> decodePicture(std::span<const std::uint8_t> bytes) {
+  const PictureFormat format = formatOf(bytes);
+  if (format == PictureFormat::unknown) {
+    return pictureError(pictureMessages::notAPicture);
+  }
+  std::optional<BmpHeader> bmp;
+  if (format == PictureFormat::bmp) {
+    Result<BmpHeader> header = readBmpHeader(bytes);
+    if (!header) {
+      return Error{header.error()};
+    }
+    bmp = header.value();
+  }
+  if (format == PictureFormat::jpeg && !jpegHuffmanTablesFit(bytes)) {
+    return pictureError(pictureMessages::damaged);
+  }
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), stbLength(bytes), &width, &height, &channels) == 0) {
+    return pictureError(bmp ? pictureMessages::unsupportedBmp : pictureMessages::damaged);
+  }
+  // A BMP stored top-down gives a negative height.
+  const std::int64_t side = width;
+  const std::int64_t rows = std::abs(static_cast<std::int64_t>(height));
+  if (side <= 0 || rows == 0) {
+    return pictureError(pictureMessages::damaged);
+  }
+  if (side > maxPictureSide || rows > maxPictureSide || side * rows > maxPicturePixels) {
+    return pictureError(pictureMessages::tooLarge);
+  }
+  std::span<const std::uint8_t> input = bytes;
+  std::vector<std::uint8_t> rewritten;
+  if (format == PictureFormat::png) {
+    if (auto kept = withoutEmptyPngData(bytes)) {
+      rewritten = std::move(*kept);
+      input = rewritten;
+    }
+  }
+  if (bmp) {
+    // stb_image would read missing rows as black.
+    const std::int64_t imageBytes = bmpImageBytes(*bmp, side, rows);
+    if (bmp->pixelOffset + imageBytes > static_cast<std::int64_t>(bytes.size())) {
+      return pictureError(pictureMessages::damaged);
+    }
+    const int bits = bmp->bitsPerPixel;
+    if (bits == 1 || bits == 4 || bits == 8) {
+      rewritten = withFullPalette(bytes, *bmp, imageBytes);
+      input = rewritten;
+    }
+  }
+  const std::unique_ptr<stbi_uc, StbFree> data(stbi_load_from_memory(
+      input.data(), stbLength(input), &width, &height, &channels, 0));
+  if (!data || channels < 1 || channels > 4) {
+    return pictureError(pictureMessages::damaged);
+  }
+  return toBitmap(data.get(), width, height, channels);
+}
+
+Result<Bitmap> loadPicture(const std::filesystem::path& fileName) {
+  Result<std::vector<std::uint8_t>> bytes = readWholeFile(fileName);
+  if (!bytes) {
+    return Error{bytes.error()};
+  }
+  return decodePicture(bytes.value());
+}
+
+}  // namespace velmo

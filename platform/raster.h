@@ -1,0 +1,276 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+
+// Pure rasterising algorithms. Each one reports the pixels of a figure to a callback, as points
+// plot(x, y) or as spans span(y, x0, x1) with both ends included, and keeps no state. The
+// canvas feeds what they report to its own choke points; tests collect it.
+namespace velmo::raster {
+
+// The part of the plane whose pixels are reported, bounds included. It only selects pixels: a
+// figure reaching outside it reports exactly the pixels it would have inside anyway.
+struct Window {
+  int minX = INT_MIN;
+  int minY = INT_MIN;
+  int maxX = INT_MAX;
+  int maxY = INT_MAX;
+
+  bool contains(std::int64_t x, std::int64_t y) const {
+    return x >= minX && x <= maxX && y >= minY && y <= maxY;
+  }
+};
+
+namespace detail {
+
+// The span clipped to the window, reported only when something is left.
+template <class Span>
+void clippedSpan(const Window& window, std::int64_t y, std::int64_t x0, std::int64_t x1,
+                 Span& span) {
+  if (y < window.minY || y > window.maxY) {
+    return;
+  }
+  x0 = std::max<std::int64_t>(x0, window.minX);
+  x1 = std::min<std::int64_t>(x1, window.maxX);
+  if (x0 <= x1) {
+    span(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+  }
+}
+
+// Where a line starts when its first reported pixel is the index'th along the driving axis.
+struct LineStart {
+  std::int64_t minorOffset;
+  std::int64_t error;
+};
+LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t minorExtent);
+
+// ceil(t * dx / dy) for 0 <= t < dy, exact for all 32-bit vertex coordinates.
+std::int64_t ceilMulDivWide(std::int64_t t, std::int64_t dx, std::int64_t dy);
+inline std::int64_t ceilMulDiv(std::int64_t t, std::int64_t dx, std::int64_t dy) {
+  if (dy > INT32_MAX || dx > INT32_MAX || dx < -INT32_MAX) {
+    return ceilMulDivWide(t, dx, dy);
+  }
+  const std::int64_t product = t * dx;  // below 2^62 in magnitude
+  return product / dy + (product % dy > 0 ? 1 : 0);
+}
+
+}  // namespace detail
+
+enum class LineEnd { Drawn, Skipped };
+
+// A Bresenham line from `from` to `to`, one pixel per step of the driving axis: X drives when
+// |dx| >= |dy| (so equal extents go to X), else Y. The line is always laid from the end with
+// the smaller driving coordinate, and the minor coordinate steps when the error is zero or
+// more; in closed form the pixel i steps along the driving axis is minor offset
+// floor((2 * minorExtent * i + driveExtent) / (2 * driveExtent)), the exact offset rounded with
+// halves away from the starting end. A line and its reverse are therefore the same pixels.
+// With LineEnd::Skipped the pixel at `to` is left out (so a line to itself draws nothing).
+// Pixels are reported in laying order; only the window's part of the driving axis is walked.
+template <class Plot>
+void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
+  const std::int64_t extentX = std::llabs(std::int64_t{to.x} - from.x);
+  const std::int64_t extentY = std::llabs(std::int64_t{to.y} - from.y);
+  const bool xDrives = extentX >= extentY;
+  std::int64_t drive1 = xDrives ? from.x : from.y;
+  std::int64_t minor1 = xDrives ? from.y : from.x;
+  std::int64_t drive2 = xDrives ? to.x : to.y;
+  std::int64_t minor2 = xDrives ? to.y : to.x;
+  const bool reversed = drive1 > drive2;
+  if (reversed) {
+    std::swap(drive1, drive2);
+    std::swap(minor1, minor2);
+  }
+  const std::int64_t driveExtent = drive2 - drive1;
+  const std::int64_t minorExtent = xDrives ? extentY : extentX;
+  const std::int64_t step = minor2 > minor1 ? 1 : -1;
+
+  std::int64_t first = 0;
+  std::int64_t last = driveExtent;
+  if (end == LineEnd::Skipped) {
+    if (reversed) {
+      first = 1;
+    } else {
+      last = driveExtent - 1;
+    }
+  }
+  first = std::max(first, (xDrives ? window.minX : window.minY) - drive1);
+  last = std::min(last, (xDrives ? window.maxX : window.maxY) - drive1);
+  if (first > last) {
+    return;
+  }
+  detail::LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
+                                       : detail::lineStart(first, driveExtent, minorExtent);
+  std::int64_t minor = minor1 + step * start.minorOffset;
+  std::int64_t error = start.error;
+  for (std::int64_t i = first;; ++i) {
+    const std::int64_t drive = drive1 + i;
+    const std::int64_t x = xDrives ? drive : minor;
+    const std::int64_t y = xDrives ? minor : drive;
+    if (window.contains(x, y)) {
+      plot(static_cast<int>(x), static_cast<int>(y));
+    }
+    if (i == last) {
+      break;
+    }
+    if (error >= 0) {
+      minor += step;
+      error += 2 * (minorExtent - driveExtent);
+    } else {
+      error += 2 * minorExtent;
+    }
+  }
+}
+
+// The box with its corners in any order, as left <= right and top <= bottom; right and bottom
+// stay excluded.
+inline Rect normalized(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The outline of a normalized box: its first and last column and row (right and bottom
+// excluded), each pixel reported once. A box of width or height 0 has none.
+template <class Span>
+void rectangleOutline(Rect box, const Window& window, Span&& span) {
+  const std::int64_t left = box.left;
+  const std::int64_t right = std::int64_t{box.right} - 1;
+  const std::int64_t top = box.top;
+  const std::int64_t bottom = std::int64_t{box.bottom} - 1;
+  if (right < left || bottom < top) {
+    return;
+  }
+  detail::clippedSpan(window, top, left, right, span);
+  const std::int64_t firstSide = std::max<std::int64_t>(top + 1, window.minY);
+  const std::int64_t lastSide = std::min<std::int64_t>(bottom - 1, window.maxY);
+  for (std::int64_t y = firstSide; y <= lastSide; ++y) {
+    detail::clippedSpan(window, y, left, left, span);
+    if (right > left) {
+      detail::clippedSpan(window, y, right, right, span);
+    }
+  }
+  if (bottom > top) {
+    detail::clippedSpan(window, bottom, left, right, span);
+  }
+}
+
+// What lies inside the outline of a normalized box, one span per row.
+template <class Span>
+void rectangleInterior(Rect box, const Window& window, Span&& span) {
+  const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{box.top} + 1, window.minY);
+  const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{box.bottom} - 2, window.maxY);
+  for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+    detail::clippedSpan(window, y, std::int64_t{box.left} + 1, std::int64_t{box.right} - 2, span);
+  }
+}
+
+// One row of an ellipse outline: a run of pixels on the right and its mirror image on the
+// left. In the top and bottom rows the two runs meet and form one.
+struct EllipseRow {
+  int y;
+  int outerLeft;
+  int innerLeft;
+  int innerRight;
+  int outerRight;
+
+  bool joined() const { return std::int64_t{innerLeft} + 1 >= innerRight; }
+
+  template <class Span>
+  void outline(const Window& window, Span&& span) const {
+    if (joined()) {
+      detail::clippedSpan(window, y, outerLeft, outerRight, span);
+    } else {
+      detail::clippedSpan(window, y, outerLeft, innerLeft, span);
+      detail::clippedSpan(window, y, innerRight, outerRight, span);
+    }
+  }
+  // The pixels between the two runs: the ellipse's interior on this row.
+  template <class Span>
+  void interior(const Window& window, Span&& span) const {
+    if (!joined()) {
+      detail::clippedSpan(window, y, std::int64_t{innerLeft} + 1, std::int64_t{innerRight} - 1,
+                          span);
+    }
+  }
+};
+
+// The rows of the ellipse inscribed in a normalized box, within the window's rows, top down.
+// The outline is a thin closed ring symmetric about both axes of the box that touches all four
+// sides of the box; see raster.cpp for how it is found. Boxes with a side of 0 give nothing,
+// and so do boxes of more than 2^20 pixels a side, far beyond any bitmap.
+std::vector<EllipseRow> ellipseRows(Rect box, const Window& window);
+
+// The interior of a polygon: the pixels whose centres lie inside it by the even-odd rule, as
+// spans. A pixel is the point at its integer coordinates; on an edge the rule is half-open,
+// left and top inside, right and bottom outside, so the square (0,0) (4,0) (4,4) (0,4) fills
+// x 0..3, y 0..3. Fewer than 3 points enclose nothing.
+template <class Span>
+void polygonInterior(std::span<const Point> points, const Window& window, Span&& span) {
+  const std::size_t count = points.size();
+  if (count < 3) {
+    return;
+  }
+  const auto [lowest, highest] = std::minmax_element(
+      points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+  const std::int64_t firstRow = std::max<std::int64_t>(lowest->y, window.minY);
+  const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{highest->y} - 1, window.maxY);
+  std::array<std::int64_t, 16> local;
+  std::vector<std::int64_t> heap;
+  std::span<std::int64_t> crossings{local};
+  if (count > local.size()) {
+    heap.resize(count);
+    crossings = heap;
+  }
+  for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      Point a = points[i];
+      Point b = points[i + 1 == count ? 0 : i + 1];
+      if (a.y == b.y) {
+        continue;
+      }
+      if (a.y > b.y) {
+        std::swap(a, b);
+      }
+      if (y < a.y || y >= b.y) {
+        continue;
+      }
+      // The first pixel centre on or right of the crossing of this edge with the row.
+      crossings[found++] =
+          a.x + detail::ceilMulDiv(y - a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y);
+    }
+    std::sort(crossings.begin(), crossings.begin() + static_cast<std::ptrdiff_t>(found));
+    for (std::size_t i = 0; i + 1 < found; i += 2) {
+      detail::clippedSpan(window, y, crossings[i], crossings[i + 1] - 1, span);
+    }
+  }
+}
+
+// The closed outline of a polygon: a line from each point to the next and from the last back
+// to the first, each without its end pixel, so every point is lit once by the edge leaving it.
+// A polygon whose points are all the same point is that one pixel.
+template <class Plot>
+void polygonOutline(std::span<const Point> points, const Window& window, Plot&& plot) {
+  if (points.empty()) {
+    return;
+  }
+  const bool onePoint = std::all_of(points.begin(), points.end(),
+                                    [&](const Point& p) { return p == points.front(); });
+  if (onePoint) {
+    if (window.contains(points.front().x, points.front().y)) {
+      plot(points.front().x, points.front().y);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    line(points[i], points[i + 1 == points.size() ? 0 : i + 1], LineEnd::Skipped, window, plot);
+  }
+}
+
+}  // namespace velmo::raster

@@ -1,0 +1,22 @@
+#include "render/lines.h"
+
+#include "platform/arith.h"
+
+namespace velmo {
+
+void plotdot(Canvas& canvas, std::int32_t x, std::int32_t y) {
+  // The +1 neighbours of the last column or row lie off any canvas, so wrapping them is safe.
+  const std::int32_t right = wrapAdd(x, 1);
+  const std::int32_t below = wrapAdd(y, 1);
+  const Color color = canvas.pen.color;
+  canvas.setPixel(x, y, color);
+  canvas.setPixel(right, y, color);
+  canvas.setPixel(right, below, color);
+  canvas.setPixel(x, below, color);
+}
+
+void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  forEachLineBlock(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); });
+}
+
+}  // namespace velmo

@@ -1,0 +1,222 @@
+// Protects the offset line that frame bands and rings follow on polygonal outlines: the
+// slope-and-intercept lines, their crossings, the cyclic extension and the moved edges.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "outline/outline_model.h"
+#include "platform/canvas.h"
+
+namespace velmo {
+namespace {
+
+class OffsetLineTest : public ::testing::Test {
+ protected:
+  OffsetLineTest() : mockup(154, 154), model(std::make_unique<OutlineModel>(mockup)) {
+    model->initcs();
+  }
+
+  // Builds a closed polygon (kind 1) from its vertices, the last repeating the first.
+  BuildResult buildPolygon(const std::vector<Point>& points) {
+    model->shapeKind = 1;
+    model->vertCount = 0;
+    for (const Point& p : points) {
+      EXPECT_EQ(model->addVertex(p.x, p.y), BuildResult::Ok);
+    }
+    return model->buildClosedPolygon();
+  }
+
+  Point linePoint(int p) const { return {model->lineX[p], model->lineY[p]}; }
+
+  Canvas mockup;
+  std::unique_ptr<OutlineModel> model;
+};
+
+const std::vector<Point> kSquare = {
+    {-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
+
+// A vertical direction takes twice its rise as slope; others the plain rise over run.
+TEST(GetulineTest, SlopeAndIntercept) {
+  struct Case {
+    int x1, y1, x2, y2, px, py;
+    float k, b;
+  };
+  const Case cases[] = {
+      {10, 0, 10, 50, 20, 5, 100.0f, -1995.0f},
+      {100, -100, 100, 100, 80, 0, 400.0f, -32000.0f},
+      {-100, -100, 100, -100, 0, -80, 0.0f, -80.0f},
+      {0, 0, 2, 1, 4, 3, 0.5f, 1.0f},
+      {0, 0, 3, 1, 0, 0, 1.0f / 3.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const SlopeLine line = OutlineModel::getuline(c.x1, c.y1, c.x2, c.y2, c.px, c.py);
+    EXPECT_EQ(line.k, c.k) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(line.b, c.b) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+}
+
+// Crossings are rounded; parallel lines cross far away, and beyond the 32-bit range the
+// coordinates wrap instead of overflowing.
+TEST(GetslineTest, CrossingPoints) {
+  struct Case {
+    SlopeLine first, second;
+    Point expected;
+  };
+  const Case cases[] = {
+      {{1.0f, 0.0f}, {-1.0f, 10.0f}, {5, 5}},
+      {{0.5f, 1.0f}, {0.5f, 3.0f}, {200000, 100001}},
+      {{0.5f, 0.0f}, {0.5f, 100000.0f}, {1410065408, 705032704}},  // 1e10 and 5e9 wrapped
+      {{400.0f, -32000.0f}, {0.0f, 80.0f}, {80, 80}},
+  };
+  for (const Case& c : cases) {
+    const Point p = OutlineModel::getsline(c.first, c.second);
+    EXPECT_EQ(p.x, c.expected.x) << c.first.k << " " << c.second.k;
+    EXPECT_EQ(p.y, c.expected.y) << c.first.k << " " << c.second.k;
+  }
+}
+
+// The scratch slots continue the outline cyclically: for a closed polygon the vertex before
+// vertex 1 is vertex n-1, for a polyline it is the last vertex with the closing edge.
+TEST_F(OffsetLineTest, WrapoutlineCopiesEntriesIntoTheScratchSlots) {
+  struct Case {
+    std::uint8_t kind;
+    std::vector<std::pair<int, int>> copies;  // (to, from)
+  };
+  const Case cases[] = {
+      {1, {{0, 4}, {5, 1}, {6, 2}, {7, 3}}},
+      {2, {{0, 5}, {6, 1}, {7, 2}, {8, 3}}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(buildPolygon(kSquare), BuildResult::Ok);
+    model->shapeKind = c.kind;
+    const auto entry = [&](int j) {
+      return std::vector<int>{model->vertX[j], model->vertY[j], model->edgeSteps[j],
+                              model->edgeFootX[j], model->edgeFootY[j]};
+    };
+    std::vector<std::vector<int>> sources;
+    for (const auto& copy : c.copies) {
+      sources.push_back(entry(copy.second));
+    }
+    ASSERT_EQ(model->wrapoutline(), BuildResult::Ok);
+    for (std::size_t i = 0; i < c.copies.size(); ++i) {
+      EXPECT_EQ(entry(c.copies[i].first), sources[i])
+          << "kind " << int{c.kind} << " entry " << c.copies[i].first;
+    }
+  }
+}
+
+// The largest vertex table still wraps inside its storage; larger or negative counts are
+// refused and leave an empty offset line.
+TEST_F(OffsetLineTest, VertexCountLimits) {
+  model->shapeKind = 2;
+  model->vertX[3] = 33;
+  model->vertCount = OutlineModel::kMaxVertices;
+  ASSERT_EQ(model->wrapoutline(), BuildResult::Ok);
+  EXPECT_EQ(model->vertX[1000], 33);
+  for (int count : {-1, 998, 1000}) {
+    model->vertCount = count;
+    model->lineLast = 5;
+    EXPECT_EQ(model->wrapoutline(), BuildResult::VertexCountOutOfRange) << count;
+    EXPECT_EQ(model->offsetline(-20), BuildResult::VertexCountOutOfRange) << count;
+    EXPECT_EQ(model->lineLast, -1) << count;
+  }
+}
+
+// The square moved in, not at all and out: corners at the moved distance, point p opposite
+// sample p, and the repeated first edge after the last.
+TEST_F(OffsetLineTest, SquareOffsetLine) {
+  ASSERT_EQ(buildPolygon(kSquare), BuildResult::Ok);
+  ASSERT_EQ(model->outLast, 1203);
+  for (int d : {-20, 0, 20}) {
+    SCOPED_TRACE(testing::Message() << "d " << d);
+    const int c = 100 + d;
+    ASSERT_EQ(model->offsetline(d), BuildResult::Ok);
+    EXPECT_EQ(model->lineLast, 1504);
+    struct Probe {
+      int p;
+      Point expected;
+    };
+    const Probe probes[] = {{0, {-c, -c}},   {150, {0, -c}},   {300, {c, -c}}, {301, {c, -c}},
+                            {451, {c, 0}},   {602, {c, c}},    {753, {0, c}},  {903, {-c, c}},
+                            {1054, {-c, 0}}, {1203, {-c, -c}}, {1354, {0, -c}}};
+    for (const Probe& probe : probes) {
+      EXPECT_EQ(linePoint(probe.p), probe.expected) << "point " << probe.p;
+    }
+    for (int m = 0; m <= 300; ++m) {
+      ASSERT_EQ(linePoint(1204 + m), linePoint(m)) << m;
+    }
+    const Point moved[] = {{-c, 0}, {0, -c}, {c, 0}, {0, c}, {-c, 0}, {0, -c}, {c, 0}};
+    for (int j = 0; j <= 6; ++j) {
+      EXPECT_EQ((Point{model->offX[j], model->offY[j]}), moved[j]) << "edge " << j;
+    }
+  }
+}
+
+// An edge whose line runs through the centre moves along its own outward normal: the bottom
+// of this clockwise triangle moves down for a positive distance and up for a negative one.
+TEST_F(OffsetLineTest, EdgeThroughTheCentreMovesAlongItsNormal) {
+  ASSERT_EQ(buildPolygon({{-100, 0}, {0, -100}, {100, 0}, {-100, 0}}), BuildResult::Ok);
+  ASSERT_EQ(model->edgeFootX[3], 0);
+  ASSERT_EQ(model->edgeFootY[3], 0);
+  ASSERT_EQ(model->offsetline(10), BuildResult::Ok);
+  EXPECT_EQ(model->lineLast, 939);
+  EXPECT_EQ((Point{model->offX[3], model->offY[3]}), (Point{0, 10}));
+  EXPECT_EQ((Point{model->offX[0], model->offY[0]}), (Point{0, 10}));
+  EXPECT_EQ(linePoint(213), (Point{0, -114}));
+  EXPECT_EQ(linePoint(426), (Point{124, 10}));
+  EXPECT_EQ(linePoint(576), (Point{0, 10}));
+  EXPECT_EQ(linePoint(726), (Point{-124, 10}));
+  for (int p = 426; p <= 726; ++p) {
+    ASSERT_EQ(model->lineY[p], 10) << p;
+  }
+  ASSERT_EQ(model->offsetline(-10), BuildResult::Ok);
+  EXPECT_EQ((Point{model->offX[3], model->offY[3]}), (Point{0, -10}));
+}
+
+// A flat rectangle (corner on the centre row) mixes edges through the centre with zero-length
+// edges; every foot still moves by the distance, and the line takes its steps.
+TEST_F(OffsetLineTest, FlatRectangleWithZeroLengthEdges) {
+  ASSERT_EQ(buildPolygon({{-100, 0}, {100, 0}, {100, 0}, {-100, 0}, {-100, 0}}), BuildResult::Ok);
+  EXPECT_EQ(model->outLast, 601);
+  ASSERT_EQ(model->offsetline(-20), BuildResult::Ok);
+  const Point moved[] = {{-80, 0}, {0, 20}, {80, 0}, {0, -20}, {-80, 0}};
+  for (int j = 0; j <= 4; ++j) {
+    EXPECT_EQ((Point{model->offX[j], model->offY[j]}), moved[j]) << "edge " << j;
+  }
+  EXPECT_EQ(model->lineLast, 902);
+}
+
+// A polyline's last offset edge is its closing edge, laid with whatever step count the table
+// holds there (0 unless an earlier outline left one).
+TEST_F(OffsetLineTest, PolylineClosingEdgeUsesTheStoredStepCount) {
+  model->shapeKind = 2;
+  model->vertCount = 0;
+  for (const Point& p : std::vector<Point>{{-100, -100}, {100, -100}, {100, 50}}) {
+    ASSERT_EQ(model->addVertex(p.x, p.y), BuildResult::Ok);
+  }
+  ASSERT_EQ(model->buildPolyline(), BuildResult::Ok);
+  ASSERT_EQ(model->edgeSteps[2], 225);
+  ASSERT_EQ(model->offsetline(-20), BuildResult::Ok);
+  EXPECT_EQ(model->lineLast, 301 + 226 - 1);
+  model->edgeSteps[3] = 10;
+  ASSERT_EQ(model->offsetline(-20), BuildResult::Ok);
+  EXPECT_EQ(model->lineLast, 301 + 226 + 11 - 1);
+}
+
+// The offset line stops at 30001 points and says so.
+TEST_F(OffsetLineTest, OffsetLineStopsAtItsCapacity) {
+  EXPECT_EQ(
+      buildPolygon(
+          {{-10000, -10000}, {10000, -10000}, {10000, 10000}, {-10000, 10000}, {-10000, -10000}}),
+      BuildResult::SampleTableFull);
+  EXPECT_EQ(model->edgeSteps[4], 30000);
+  EXPECT_EQ(model->offsetline(-20), BuildResult::OffsetLineFull);
+  EXPECT_EQ(model->lineLast, OutlineModel::kLineCapacity - 1);
+  EXPECT_EQ(model->lineX[0], -9980);
+  EXPECT_EQ(linePoint(30000), (Point{9980, -9980}));
+}
+
+}  // namespace
+}  // namespace velmo

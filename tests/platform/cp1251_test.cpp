@@ -1,0 +1,98 @@
+// Protects the Windows-1251 conversions: every byte's character, round trips through UTF-8,
+// and '?' for what the code page cannot hold.
+#include "platform/cp1251.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <set>
+#include <string>
+
+namespace velmo {
+namespace {
+
+// The system's own conversion of one byte, or nothing where it has none.
+std::optional<std::string> iconvToUtf8(unsigned char byte) {
+  iconv_t converter = iconv_open("UTF-8", "CP1251");
+  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  char in[1] = {static_cast<char>(byte)};
+  char out[8] = {};
+  char* inAt = in;
+  char* outAt = out;
+  std::size_t inLeft = 1;
+  std::size_t outLeft = sizeof out;
+  const std::size_t done = iconv(converter, &inAt, &inLeft, &outAt, &outLeft);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1)) {
+    return std::nullopt;
+  }
+  return std::string(out, outAt);
+}
+
+TEST(Cp1251, EveryByteAgreesWithTheSystemConversion) {
+  // 0x98 is unassigned in the code page; it alone stands for itself (U+0098).
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string bytes(1, static_cast<char>(byte));
+    if (byte == 0x98) {
+      EXPECT_EQ(cp1251ToUnicode(0x98), U'\u0098');
+      EXPECT_EQ(cp1251ToUtf8(bytes), "\xC2\x98");
+      continue;
+    }
+    const std::optional<std::string> expected = iconvToUtf8(static_cast<unsigned char>(byte));
+    ASSERT_TRUE(expected.has_value()) << byte;
+    EXPECT_EQ(cp1251ToUtf8(bytes), *expected) << byte;
+  }
+}
+
+TEST(Cp1251, EveryUpperByteRoundTrips) {
+  std::set<char32_t> characters;
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const std::string bytes(1, static_cast<char>(byte));
+    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(bytes)), bytes) << byte;
+    const char32_t character = cp1251ToUnicode(static_cast<unsigned char>(byte));
+    EXPECT_EQ(unicodeToCp1251(character), static_cast<unsigned char>(byte)) << byte;
+    characters.insert(character);
+  }
+  EXPECT_EQ(characters.size(), 128u);
+}
+
+TEST(Cp1251, KnownTexts) {
+  struct Case {
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"Строка", "\xD1\xF2\xF0\xEE\xEA\xE0"},
+      {"*  Строка 1  *", "*  \xD1\xF2\xF0\xEE\xEA\xE0 1  *"},
+      {"Ёё№€«»", "\xA8\xB8\xB9\x88\xAB\xBB"},
+      {"Создать!", "\xD1\xEE\xE7\xE4\xE0\xF2\xFC!"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8ToCp1251(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(cp1251ToUtf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Cp1251, WhatTheCodePageCannotHoldBecomesQuestionMarks) {
+  struct Case {
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"日本", "??"},             // characters outside the code page
+      {"a\xE2\x98\x85z", "a?z"},  // U+2605, a star the symbol fonts have
+      {"\xF0\x9F\x9F\x82", "?"},  // a character beyond the basic plane
+      {"x\xD0", "x?"},            // a sequence cut short
+      {"\xC0\xAF", "??"},         // an overlong form of '/'
+      {"\xED\xA0\x80", "???"},    // a surrogate
+      {"\xFF\xD0\x90", "?\xC0"},  // a stray byte, then "А"
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8ToCp1251(c.utf8), c.bytes) << c.utf8;
+  }
+  EXPECT_EQ(unicodeToCp1251(U'\u2605'), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmo

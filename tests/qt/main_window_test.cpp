@@ -1,0 +1,166 @@
+// Protects the real window over the real form: the start page, the page switch, the render
+// button refreshing the preview, the fixed window and the hints as tool tips.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/font_catalogue.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/main_form.h"
+#include "platform/qt/widgets.h"
+#include "platform/symbol_fonts.h"
+
+using namespace velmo;
+using namespace velmo::qt;
+
+namespace {
+
+// Dialogs that answer at once: no file chosen, printing cancelled, messages recorded.
+class AnsweringDialogs final : public UserDialogs {
+ public:
+  std::optional<std::string> openFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void showMessage(std::string_view text) override { messages.emplace_back(text); }
+  bool confirmPrint() override { return false; }
+
+  std::vector<std::string> messages;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FontCatalogue> fonts_;
+  std::unique_ptr<AnsweringDialogs> dialogs_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<FormWindow> window_;
+
+  template <class Widget>
+  Widget& shown(const Control& control) {
+    auto* found = qobject_cast<Widget*>(window_->widgetFor(control));
+    if (found == nullptr) {
+      qFatal("no widget of the expected class for %s", control.name.c_str());
+    }
+    return *found;
+  }
+
+  void click(const Button& button) {
+    QTest::mouseClick(&shown<QPushButton>(button), Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() { fonts_ = std::make_unique<FontCatalogue>(); }
+
+  void init() {
+    dialogs_ = std::make_unique<AnsweringDialogs>();
+    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
+    window_ = std::make_unique<FormWindow>(describeForm(*form_));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    form_.reset();
+    dialogs_.reset();
+  }
+
+  // The program opens on the settings page: the ring lines and the mock-up with its start
+  // circle show, the preview does not, and the star box shows the Symbol star.
+  void startShowsTheSettingsPage() {
+    QLineEdit& edit1 = shown<QLineEdit>(form_->Edit1);
+    QVERIFY(edit1.isVisible());
+    QCOMPARE(edit1.text(), QString::fromUtf8("*  Строка 1  *"));
+    QVERIFY(!shown<BitmapWidget>(form_->Image6).isVisible());
+    QVERIFY(!shown<QPushButton>(form_->Button6).isVisible());
+    auto& mockUp = shown<BitmapWidget>(form_->Image2);
+    QVERIFY(mockUp.isVisible());
+    QCOMPARE(mockUp.size(), QSize(154, 154));
+    QCOMPARE(mockUp.image(), toQImage(form_->Image2.canvas.bitmap()));
+    int circleInLeftColumn = 0;
+    for (int y = 0; y < 154; ++y) {
+      circleInLeftColumn += mockUp.image().pixel(7, y) == qRgb(0, 0, 0);
+    }
+    QVERIFY(circleInLeftColumn > 0);
+    QCOMPARE(shown<QLineEdit>(form_->Edit9).text(), QString(QChar(0x2217)));
+    QVERIFY(dialogs_->messages.empty());
+  }
+
+  // The star box draws its star, and the up-down steps it to the next one of the table.
+  void starBoxDrawsTheStar() {
+    QLineEdit& star = shown<QLineEdit>(form_->Edit9);
+    const auto inkInside = [&star] {
+      const QImage picture = star.grab().toImage();
+      int ink = 0;
+      for (int y = 5; y < picture.height() - 5; ++y) {
+        for (int x = 5; x < picture.width() - 5; ++x) {
+          ink += qGray(picture.pixel(x, y)) < 128;
+        }
+      }
+      return ink;
+    };
+    QVERIFY(inkInside() > 0);
+    QTest::mouseClick(&shown<UpDownWidget>(form_->UpDown1).button(UpDownButton::Next),
+                      Qt::LeftButton);
+    const char32_t second = symbolCharacter(SymbolFamily::Wingdings, 0xAB);
+    QCOMPARE(star.text(), QString::fromUcs4(&second, 1));
+    QVERIFY(inkInside() > 0);
+  }
+
+  // "Печать" shows the seal page and hides the settings page; "Установки" goes back.
+  void pageButtonsSwitchThePages() {
+    click(form_->Button3);
+    QVERIFY(shown<BitmapWidget>(form_->Image6).isVisible());
+    QVERIFY(shown<QPushButton>(form_->Button6).isVisible());
+    QVERIFY(!shown<QLineEdit>(form_->Edit1).isVisible());
+    QVERIFY(!shown<BitmapWidget>(form_->Image2).isVisible());
+    click(form_->Button2);
+    QVERIFY(shown<QLineEdit>(form_->Edit1).isVisible());
+    QVERIFY(!shown<BitmapWidget>(form_->Image6).isVisible());
+  }
+
+  // "Создать!" refreshes the preview widget from the preview model, 200 x 200 and unscaled.
+  void createRefreshesThePreview() {
+    click(form_->Button3);
+    form_->Image6.canvas.bitmap().fill(clRed);
+    window_->syncAll();
+    auto& preview = shown<BitmapWidget>(form_->Image6);
+    QCOMPARE(preview.image().pixel(100, 100), qRgb(255, 0, 0));
+    click(form_->Button6);
+    QCOMPARE(preview.size(), QSize(200, 200));
+    QCOMPARE(preview.image(), toQImage(form_->Image6.canvas.bitmap()));
+    QVERIFY(preview.image().pixel(100, 100) != qRgb(255, 0, 0));
+  }
+
+  // The window is the form's fixed 632 x 453 client area with the program's name and version.
+  void windowIsFixedAndNamed() {
+    QCOMPARE(window_->size(), QSize(632, 453));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->windowTitle(), QString("Velmo 0.62"));
+  }
+
+  // Every control's hint is its widget's tool tip, on both pages.
+  void toolTipsAreTheHints() {
+    int hinted = 0;
+    for (const Control* control : form_->controls()) {
+      QCOMPARE(window_->widgetFor(*control)->toolTip(), toQString(control->hint));
+      hinted += !control->hint.empty();
+    }
+    QVERIFY(hinted > 10);
+    QCOMPARE(shown<QPushButton>(form_->Button3).toolTip(),
+             QString::fromUtf8("Создание и редактирование печати"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,137 @@
+#include "render/render_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/preview.h"
+
+namespace velmo {
+namespace {
+
+constexpr Color ink{0x00FF0000};
+
+bool allPixels(const Canvas& canvas, Color color) {
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.pixel(x, y) != color) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Protects the unzoomed reduction: pixels dropped from a group are ANDed into the kept one,
+// so colours combine bitwise and a one-pixel line stays one column of the preview.
+TEST(Preview, ReductionAndsTheDroppedPixels) {
+  Canvas working(768, 768);
+  Canvas preview(200, 200);
+  working.setPixel(0, 0, Color(0x00FF00FF));
+  working.setPixel(1, 0, Color(0x00FFFF00));
+  for (int y = 0; y < 768; ++y) {
+    working.setPixel(500, y, ink);
+  }
+  showpreview(preview, working, {});
+  EXPECT_EQ(preview.pixel(0, 0), Color(0x00FF0000));
+  int lineColumn = -1;
+  for (int y = 0; y < 200; ++y) {
+    std::vector<int> inkColumns;
+    for (int x = 1; x < 200; ++x) {
+      if (preview.pixel(x, y) != clWhite) {
+        inkColumns.push_back(x);
+      }
+    }
+    ASSERT_EQ(inkColumns.size(), 1u) << "row " << y;
+    EXPECT_EQ(preview.pixel(inkColumns[0], y), ink);
+    if (y == 0) {
+      lineColumn = inkColumns[0];
+    }
+    EXPECT_EQ(inkColumns[0], lineColumn) << "row " << y;
+  }
+  EXPECT_EQ(preview.copyMode, CopyMode::MergeCopy);
+}
+
+// Protects the zoomed copy: the window at (left, top) arrives one to one, colours unchanged.
+TEST(Preview, ZoomedWindowIsCopiedOneToOne) {
+  Canvas working(768, 768);
+  Canvas preview(200, 200);
+  auto colourAt = [](int x, int y) { return Color(static_cast<std::uint32_t>(x * 4099 + y * 7)); };
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      working.setPixel(x, y, colourAt(x, y));
+    }
+  }
+  showpreview(preview, working, {.zoomed = true, .left = 125, .top = 50});
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      ASSERT_EQ(preview.pixel(x, y), colourAt(x + 125, y + 50)) << x << "," << y;
+    }
+  }
+}
+
+// Protects the wipe: every pixel white whatever the source canvas holds, the copy mode left
+// at WHITENESS.
+TEST(RenderPass, WipeIgnoresTheSource) {
+  Canvas working(768, 768);
+  working.bitmap().fill(ink);
+  const Canvas empty;
+  Canvas black(632, 453);
+  black.bitmap().fill(clBlack);
+  for (const Canvas* source : {&empty, static_cast<const Canvas*>(&black)}) {
+    working.bitmap().fill(ink);
+    wipeWorkingCanvas(working, *source);
+    EXPECT_TRUE(allPixels(working, clWhite));
+    EXPECT_EQ(working.copyMode, CopyMode::Whiteness);
+  }
+}
+
+// Protects the order of a pass: wipe, frame band (before the ink is set), rings and centre
+// in ink, and the preview refreshed only at the end.
+TEST(RenderPass, StagesRunInOrderAndThePreviewChangesLast) {
+  Canvas working(768, 768);
+  working.bitmap().fill(clGray);
+  working.pen.color = clBlack;
+  const Canvas source;
+  Canvas preview(200, 200);
+  preview.bitmap().fill(clGray);
+  std::vector<std::string> seen;
+  auto note = [&](const std::string& stage) {
+    seen.push_back(stage + (working.pen.color == ink && working.brush.color == ink ? " ink" : "") +
+                   (allPixels(preview, clGray) ? "" : " preview changed"));
+  };
+  RenderStages stages;
+  stages.frameBand = [&] {
+    EXPECT_EQ(working.pixel(0, 0), clWhite);
+    note("frame band");
+  };
+  stages.rings = [&] { note("rings"); };
+  stages.centre = [&] {
+    note("centre");
+    working.setPixel(0, 0, clBlack);
+  };
+  renderPass({.working = working, .wipeSource = source, .preview = preview, .previewWindow = {}},
+             ink, stages);
+  EXPECT_EQ(seen, (std::vector<std::string>{"frame band", "rings ink", "centre ink"}));
+  EXPECT_EQ(preview.pixel(0, 0), clBlack);
+  EXPECT_EQ(preview.pixel(199, 199), clWhite);
+}
+
+// Protects a pass with no stages: the working canvas and the preview end white.
+TEST(RenderPass, EmptyPassLeavesWhite) {
+  Canvas working(768, 768);
+  working.bitmap().fill(ink);
+  Canvas preview(200, 200);
+  preview.bitmap().fill(ink);
+  renderPass({.working = working,
+              .wipeSource = working,
+              .preview = preview,
+              .previewWindow = {.zoomed = true, .left = 284, .top = 284}},
+             ink, {});
+  EXPECT_TRUE(allPixels(working, clWhite));
+  EXPECT_TRUE(allPixels(preview, clWhite));
+}
+
+}  // namespace
+}  // namespace velmo
