@@ -16,10 +16,10 @@ constexpr int outside = 640;  // left edge of the controls that never show
 
 void TForm1::layOutControls() {
   // Always visible: the title, the page buttons at the left edge, the design-file group below.
-  place(LabelTitle, 150, 0, 480, 34);
+  place(LabelTitle, 144, 0, 488, 34);
   place(Button2, 4, 44, 76, 25);
   place(Button3, 4, 73, 76, 25);
-  place(LabelParameters, 4, 376, 76, 22);
+  place(LabelParameters, 0, 376, 84, 22);
   place(Button14, 4, 400, 76, 24);
   place(Button15, 4, 426, 76, 24);
 
@@ -30,8 +30,8 @@ void TForm1::layOutControls() {
   place(LabelSize, 370, 58, 44, 14);
   place(LabelBold, 414, 58, 24, 14);
   place(LabelItalic, 438, 58, 26, 14);
-  place(LabelInvert, 464, 58, 36, 14);
-  place(LabelUnderline, 500, 58, 34, 14);
+  place(LabelInvert, 464, 58, 41, 14);
+  place(LabelUnderline, 506, 58, 34, 14);
   for (int ring = 1; ring <= 4; ++ring) {
     const TextLineControls& clockwise = clockwiseLine(ring);
     const TextLineControls& counterClockwise = counterClockwiseLine(ring);
@@ -53,7 +53,7 @@ void TForm1::layOutControls() {
   place(Edit9, 544, 72, 25, 25);
   place(UpDown1, 569, 72, 15, 25);
   place(CheckBox50, 544, 108, 16, 16);
-  place(LabelUpsideDown, 562, 109, 66, 14);
+  place(LabelUpsideDown, 562, 109, 70, 14);
   place(CheckBox22, 544, 128, 16, 16);
   place(Label45, 562, 129, 66, 14);
   place(CheckBox21, 544, 148, 16, 16);
@@ -73,8 +73,8 @@ void TForm1::layOutControls() {
   place(Label14, 272, 344, 138, 14);
   place(Label15, 272, 358, 138, 14);
   place(Label20, 272, 372, 138, 14);
-  place(Label17, 272, 394, 138, 14);
-  place(Label19, 272, 408, 138, 14);
+  place(Label17, 244, 421, 166, 14);
+  place(Label19, 244, 435, 166, 14);
 
   // Settings page, bottom right: the centre switch, then either the six centre lines or the
   // centre picture with its controls, in the same place.

@@ -98,7 +98,11 @@ void TForm1::buildControls() {
   setLabel(LabelTitle, "Velmo 0.62 for Windows 95/98/2000/NT", titleFont());
   setButton(Button2, cp1251(u8"Установки"), cp1251(u8"Установки параметров печати"));
   setButton(Button3, cp1251(u8"Печать"), cp1251(u8"Создание и редактирование печати"));
-  setLabel(LabelParameters, cp1251(u8"Параметры"), groupTitleFont());
+  // The design-file group sits in the narrow left column, where the 19-pixel title would be
+  // cut: its title is 16 pixels (12 points).
+  Font parametersFont = groupTitleFont();
+  parametersFont.size = 12;
+  setLabel(LabelParameters, cp1251(u8"Параметры"), parametersFont);
   setButton(Button14, cp1251(u8"Загрузить"), cp1251(u8"Загрузка параметров"));
   setButton(Button15, cp1251(u8"Сохранить"), cp1251(u8"Сохранение параметров"));
 
@@ -294,11 +298,22 @@ void TForm1::bindHandlers() {
   Button2.onClick = [this] { Button2Click(); };
   Button3.onClick = [this] { Button3Click(); };
   Button6.onClick = [this] { Button6Click(); };
+  Button14.onClick = [this] { Button14Click(); };
+  Button15.onClick = [this] { Button15Click(); };
   CheckBox45.onClick = [this] { CheckBox45Click(); };
   SpeedButton16.onClick = [this] { SpeedButton16Click(); };
   ScrollBar1.onChange = [this] { ScrollBar1Change(); };
   ScrollBar2.onChange = [this] { ScrollBar2Change(); };
   UpDown1.onClick = [this](UpDownButton button) { UpDown1Click(button); };
+  // Outline editor.
+  SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+  SpeedButton2.onClick = [this] { SpeedButton2Click(); };
+  SpeedButton3.onClick = [this] { SpeedButton3Click(); };
+  SpeedButton4.onClick = [this] { SpeedButton4Click(); };
+  SpeedButton5.onClick = [this] { SpeedButton5Click(); };
+  Image2.onMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
+  Image2.onMouseUp = [this](MouseButton button, int x, int y) { Image2MouseUp(button, x, y); };
+  SpinEdit9.onChange = [this] { SpinEdit9Change(); };
   for (const TextLineControls& line : textLines) {
     line.font.onChange = [this, &line] { lineFontChange(line); };
     line.bold.onClick = [this, &line] { lineStyleClick(line.bold, line.text, fsBold); };
@@ -308,6 +323,18 @@ void TForm1::bindHandlers() {
     ring.inverted.onClick = [this, &ring] { ringInvertClick(ring); };
     ring.underlined.onClick = [this, &ring] { ringUnderlineClick(ring); };
   }
+  // Seal page: ink, ageing effects, export and printing.
+  TrackBar2.onChange = [this] { TrackBar2Change(); };
+  TrackBar3.onChange = [this] { TrackBar3Change(); };
+  TrackBar4.onChange = [this] { TrackBar4Change(); };
+  Button7.onClick = [this] { Button7Click(); };
+  Button8.onClick = [this] { Button8Click(); };
+  Button10.onClick = [this] { Button10Click(); };
+  Button11.onClick = [this] { Button11Click(); };
+  Button12.onClick = [this] { Button12Click(); };
+  Button13.onClick = [this] { Button13Click(); };
+  Panel1.onMouseUp = [this](MouseButton button, int x, int y) { Panel1MouseUp(button, x, y); };
+  setUpArrowButtons();
 }
 
 void TForm1::pressSpeedButton(SpeedButton& button) {

@@ -7,11 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "outline/editor.h"
 #include "outline/outline_model.h"
+#include "params/design_record.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/font_engine.h"
+#include "platform/number_format.h"
+#include "platform/printer.h"
 #include "platform/user_dialogs.h"
 #include "render/preview.h"
 
@@ -45,6 +49,14 @@ inline constexpr std::array<StarGlyph, 17> starTable{{
     {"Webdings", 0x3D},
 }};
 inline constexpr int starCount = static_cast<int>(starTable.size());
+
+// A font keeps at most 31 bytes of a family name, and an empty name never replaces one.
+inline void setFontFamily(Font& font, std::string_view name) {
+  constexpr std::size_t familyNameLimit = 31;
+  if (!name.empty()) {
+    font.name = std::string(name.substr(0, familyNameLimit));
+  }
+}
 
 // The controls of one text line: its edit box (which also previews the line's look), font
 // combo box, size spin edit and style check boxes.
@@ -251,6 +263,15 @@ class TForm1 {
   // The outline model: its kind (shapeKind), whether it is round (isRound), its size, vertex
   // and sample tables. It draws on the mock-up Image2.
   OutlineModel outline{Image2.canvas};
+  // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
+  // writes the outline model, editTool and the labels round the mock-up.
+  OutlineEditor outlineEditor{outline,
+                              Image2.canvas,
+                              editTool,
+                              {Label16, Label14, Label15, Label20, Label17, Label19, SpinEdit9,
+                               Label18, CheckBox22, Label45}};
+  // The decimal separator of the read-outs: the user's, as the locale gave it at start.
+  char decimalSeparator = systemDecimalSeparator();
 
   // The fourteen text lines in the order Edit1..Edit8, Edit10..Edit15, and the four rings.
   const std::array<TextLineControls, 14> textLines;
@@ -309,7 +330,62 @@ class TForm1 {
   void ringUnderlineClick(const RingOptionControls& ring);
   void ringInvertClick(const RingOptionControls& ring);
 
+  // ---- Outline editor (app/outline_editing.cpp) ----
+  void SpeedButton1Click();  // polyline
+  void SpeedButton2Click();  // regular polygon
+  void SpeedButton3Click();  // ellipse
+  void SpeedButton4Click();  // circle
+  void SpeedButton5Click();  // rectangle
+  void Image2MouseMove(int x, int y);
+  void Image2MouseUp(MouseButton button, int x, int y);
+  void SpinEdit9Change();
+  void clearing();
+  void hiderec();
+  void DrawShape(Point p1, Point p2, PenMode mode);
+  void Mrect(std::int32_t rx, std::int32_t ry, std::int32_t sides);
+  // ---- end of the outline editor ----
+
+  // ---- Seal page: ink, ageing effects, export and printing (app/seal_effects.cpp,
+  // app/smear_arrows.cpp) ----
+  // The three sliders' one rule: inkColor from their positions, shown by Shape1.
+  void TrackBar2Change();
+  void TrackBar3Change();
+  void TrackBar4Change();
+  void Button7Click();  // "Тушь": the seal from pickedColor into inkColor
+  // The rule of SpeedButton7Click .. SpeedButton15Click: the side of the pressed arrow.
+  void arrowButtonClick(std::int32_t dx, std::int32_t dy);
+  void Button11Click();  // "Авто"
+  void Button12Click();  // "Размазать"
+  void Button13Click();  // "Неточность"
+  void agelines(bool smear, int passes);
+  void smearline(int x1, int y1, int x2, int y2);
+  void Button8Click();  // "Сохранить": the seal as a picture file
+  void savebmp(const std::string& fileName);
+  void Panel1MouseUp(MouseButton button, int x, int y);
+  void Button10Click();  // "Печатать"
+  // The printer that "Печатать" prints on, given by the window layer; it must outlive the form.
+  void setPrinter(Printer& printer) { printer_ = &printer; }
+  // ---- end of the seal page's ink, effects, export and printing ----
+
+  // ---- Design files (app/design_files.cpp) ----
+  void Button15Click();  // "Сохранить" beside "Параметры": save the design in a file
+  void Button14Click();  // "Загрузить" beside "Параметры": restore a design from a file
+  // Writes the design file; false, with the message shown, when it could not be written, and
+  // then a file already there is left as it was.
+  bool saveparams(const std::string& fileName);
+  // Restores the design a file holds, then shows the page that is showing (rendering the seal
+  // page). The file is read and checked whole first: false, with the message shown, when it
+  // is refused, and then nothing of the design has changed.
+  bool loadparams(const std::string& fileName);
+  // The design as its file stores it, read from the controls and variables.
+  DesignRecord designRecord() const;
+  // ---- end of the design files ----
+
  private:
+  // The direction grid's pictures and clicks, from one table (app/smear_arrows.cpp).
+  void setUpArrowButtons();
+  Printer* printer_ = nullptr;  // not owned; none until the window layer gives one
+
   void buildControls();
   void layOutControls();
   void drawButtonPictures();

@@ -17,6 +17,12 @@ namespace {
 
 }  // namespace
 
+// Every report stops the run except the known harmless faults of stb_image listed beside this
+// file.
+extern "C" const char* __ubsan_default_options() {
+  return "halt_on_error=1:print_stacktrace=1:suppressions=" VELMO_UBSAN_SUPPRESSIONS;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const velmo::Result<velmo::Bitmap> picture = velmo::decodePicture({data, size});
   if (!picture.ok()) {
@@ -29,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = bitmap.width();
   const int height = bitmap.height();
   if (width <= 0 || height <= 0 || width > velmo::maxPictureSide ||
-      height > velmo::maxPictureSide ||
-      std::int64_t{width} * height > velmo::maxPicturePixels) {
+      height > velmo::maxPictureSide || std::int64_t{width} * height > velmo::maxPicturePixels) {
     fail("picture outside the size limits");
   }
   for (std::uint32_t pixel : bitmap.pixels()) {

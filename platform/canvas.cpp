@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "platform/arith.h"
@@ -32,11 +33,17 @@ struct SourceRange {
   std::int64_t last;
 };
 
+// i * size / destSize; i and the sizes may each approach 2^32, though they seldom exceed 2^31.
+std::int64_t scaled(std::int64_t i, std::int64_t size, std::int64_t destSize) {
+  if (i <= INT32_MAX && size <= INT32_MAX) {
+    return i * size / destSize;
+  }
+  return static_cast<std::int64_t>(static_cast<__int128>(i) * size / destSize);
+}
+
 SourceRange sourceRange(std::int64_t i, std::int64_t destSize, std::int64_t sourceSize) {
-  using Wide = __int128;  // i and the sizes may each approach 2^32
-  const auto first = static_cast<std::int64_t>(Wide{i} * sourceSize / destSize);
-  const auto next = static_cast<std::int64_t>(Wide{i + 1} * sourceSize / destSize);
-  return {first, std::max(first + 1, next)};
+  const std::int64_t first = scaled(i, sourceSize, destSize);
+  return {first, std::max(first + 1, scaled(i + 1, sourceSize, destSize))};
 }
 
 // The range moved to source bitmap coordinates and cut to the bitmap's extent.
@@ -61,7 +68,9 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
   std::int64_t x1 = std::min<std::int64_t>(dest.right, target.width());
   std::int64_t y0 = std::max<std::int64_t>(dest.top, 0);
   std::int64_t y1 = std::min<std::int64_t>(dest.bottom, target.height());
-
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
   if (destWidth == fromWidth && destHeight == fromHeight) {
     // One to one: cut the destination further to where the source exists.
     const std::int64_t shiftX = std::int64_t{from.left} - dest.left;
@@ -83,7 +92,7 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
   // Stretching: the source columns behind every destination column, then per destination
   // row the AND of its source rows over the columns needed, then the AND across columns.
   std::vector<SourceRange> columns;
-  columns.reserve(static_cast<std::size_t>(std::max<std::int64_t>(x1 - x0, 0)));
+  columns.reserve(static_cast<std::size_t>(x1 - x0));
   std::int64_t needFirst = INT64_MAX;
   std::int64_t needLast = INT64_MIN;
   for (std::int64_t x = x0; x < x1; ++x) {
@@ -98,32 +107,71 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
   if (needFirst >= needLast) {
     return;
   }
-  std::vector<std::uint32_t> band(static_cast<std::size_t>(needLast - needFirst));
+  // The AND across a destination column's source pixels comes from a sparse table over the
+  // band: level j holds, at each place, the AND of the 2^j pixels from there. AND being
+  // idempotent, a run of n pixels is the AND of two overlapping level-j runs, 2^j <= n < 2^(j+1),
+  // one at its start and one ending at its end.
+  struct Group {
+    int level;  // -1: no source pixel at all
+    std::uint32_t start;
+    std::uint32_t end;
+  };
+  const std::size_t bandSize = static_cast<std::size_t>(needLast - needFirst);
+  std::vector<Group> groups;
+  groups.reserve(columns.size());
+  int topLevel = 0;
+  for (const SourceRange range : columns) {
+    if (range.first >= range.last) {
+      groups.push_back({-1, 0, 0});
+      continue;
+    }
+    const auto count = static_cast<std::uint64_t>(range.last - range.first);
+    const int level = std::bit_width(count) - 1;
+    const auto start = static_cast<std::uint32_t>(range.first - needFirst);
+    groups.push_back({level, start, static_cast<std::uint32_t>(start + count - (1u << level))});
+    topLevel = std::max(topLevel, level);
+  }
+  std::vector<std::uint32_t> table(bandSize * static_cast<std::size_t>(topLevel + 1));
+  std::vector<const std::uint32_t*> levels(static_cast<std::size_t>(topLevel + 1));
   for (std::int64_t y = y0; y < y1; ++y) {
     const SourceRange rows =
         clippedRange(sourceRange(y - dest.top, destHeight, fromHeight), from.top, source.height());
     if (rows.first >= rows.last) {
       continue;
     }
-    const std::uint32_t* first = source.row(static_cast<int>(rows.first)).data() + needFirst;
-    std::copy(first, first + band.size(), band.begin());
-    for (std::int64_t sy = rows.first + 1; sy < rows.last; ++sy) {
-      const std::uint32_t* in = source.row(static_cast<int>(sy)).data() + needFirst;
-      for (std::size_t i = 0; i < band.size(); ++i) {
-        band[i] &= in[i];
+    // Level 0: the source row itself, or the AND of the source rows behind this row.
+    levels[0] = source.row(static_cast<int>(rows.first)).data() + needFirst;
+    if (rows.last - rows.first > 1) {
+      std::uint32_t* band = table.data();
+      const std::uint32_t* second = source.row(static_cast<int>(rows.first + 1)).data() + needFirst;
+      for (std::size_t i = 0; i < bandSize; ++i) {
+        band[i] = levels[0][i] & second[i];
       }
+      for (std::int64_t sy = rows.first + 2; sy < rows.last; ++sy) {
+        const std::uint32_t* in = source.row(static_cast<int>(sy)).data() + needFirst;
+        for (std::size_t i = 0; i < bandSize; ++i) {
+          band[i] &= in[i];
+        }
+      }
+      levels[0] = band;
     }
-    std::uint32_t* out = target.row(static_cast<int>(y)).data();
-    for (std::int64_t x = x0; x < x1; ++x) {
-      const SourceRange range = columns[static_cast<std::size_t>(x - x0)];
-      if (range.first >= range.last) {
-        continue;
+    for (int j = 1; j <= topLevel; ++j) {
+      std::uint32_t* level = table.data() + bandSize * static_cast<std::size_t>(j);
+      const std::uint32_t* below = levels[static_cast<std::size_t>(j - 1)];
+      const std::size_t half = std::size_t{1} << (j - 1);
+      const std::size_t places = bandSize - 2 * half + 1;  // runs of 2^j that fit in the band
+      for (std::size_t i = 0; i < places; ++i) {
+        level[i] = below[i] & below[i + half];
       }
-      std::uint32_t value = ~std::uint32_t{0};
-      for (std::int64_t sx = range.first; sx < range.last; ++sx) {
-        value &= band[static_cast<std::size_t>(sx - needFirst)];
+      levels[static_cast<std::size_t>(j)] = level;
+    }
+    std::uint32_t* out = target.row(static_cast<int>(y)).data() + x0;
+    for (const Group group : groups) {
+      if (group.level >= 0) {
+        const std::uint32_t* runs = levels[static_cast<std::size_t>(group.level)];
+        *out = op(*out, runs[group.start] & runs[group.end]);
       }
-      out[x] = op(out[x], value);
+      ++out;
     }
   }
 }
@@ -144,12 +192,19 @@ void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (y < 0 || y >= height()) {
     return;
   }
-  const auto row = bitmap_.row(y);
   const int first = std::max(x0, 0);
   const int last = std::min(x1, width() - 1);
-  for (int x = first; x <= last; ++x) {
-    std::uint32_t& pixel = row[static_cast<std::size_t>(x)];
-    pixel = combined(pixel, color, mode);
+  if (first > last) {
+    return;
+  }
+  const auto span = bitmap_.row(y).subspan(static_cast<std::size_t>(first),
+                                           static_cast<std::size_t>(last - first + 1));
+  if (mode == PenMode::Copy) {
+    std::fill(span.begin(), span.end(), color.value);
+  } else {
+    for (std::uint32_t& pixel : span) {
+      pixel = combined(pixel, color, mode);
+    }
   }
 }
 

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "platform/picture_headers.h"
 #include "platform/cp1251.h"
+#include "platform/picture_headers.h"
+#include "platform/safe_file.h"
 
 // stb_image is compiled into this file alone, with its functions static so that they cannot
 // clash with the copy in the system's libstb, and with only the three formats we accept.
@@ -21,6 +21,11 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+// Zeroed memory: stb_image reads some of what it allocates before writing it (the Huffman
+// tables of a JPEG that never defines them), and must then read the same zeros every time.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_image.h>
@@ -29,13 +34,15 @@
 namespace velmo {
 namespace {
 
+using Bytes = std::span<const std::uint8_t>;
+
 enum class PictureFormat { unknown, bmp, png, jpeg };
 
-bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> prefix) {
+bool startsWith(Bytes bytes, std::initializer_list<std::uint8_t> prefix) {
   return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
-PictureFormat formatOf(std::span<const std::uint8_t> bytes) {
+PictureFormat formatOf(Bytes bytes) {
   if (startsWith(bytes, {'B', 'M'})) {
     return PictureFormat::bmp;
   }
@@ -46,6 +53,63 @@ PictureFormat formatOf(std::span<const std::uint8_t> bytes) {
     return PictureFormat::jpeg;
   }
   return PictureFormat::unknown;
+}
+
+// stb_image takes an int length; a picture file beyond 2 GB is past every size limit anyway.
+int stbLength(Bytes bytes) {
+  return static_cast<int>(std::min<std::size_t>(bytes.size(), 0x7FFFFFFF));
+}
+
+struct PictureSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+// The size from the header alone, before any pixel is decoded.
+Result<PictureSize> headerSize(Bytes bytes, PictureFormat format) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), stbLength(bytes), &width, &height, &channels) == 0) {
+    return pictureError(format == PictureFormat::bmp ? pictureMessages::unsupportedBmp
+                                                     : pictureMessages::damaged);
+  }
+  // A BMP stored top-down gives a negative height.
+  const PictureSize size{width, std::abs(static_cast<std::int64_t>(height))};
+  if (size.width <= 0 || size.height == 0) {
+    return pictureError(pictureMessages::damaged);
+  }
+  if (size.width > maxPictureSide || size.height > maxPictureSide ||
+      size.width * size.height > maxPicturePixels) {
+    return pictureError(pictureMessages::tooLarge);
+  }
+  return size;
+}
+
+// What stb_image is given: the file itself, or a rewritten copy in `copy` that keeps clear of
+// stb_image's faults. Errors are the BMP checks that need the picture's size.
+Result<Bytes> decoderInput(Bytes bytes, PictureFormat format, const std::optional<BmpHeader>& bmp,
+                           PictureSize size, std::vector<std::uint8_t>& copy) {
+  if (format == PictureFormat::png) {
+    if (auto kept = withoutEmptyPngData(bytes)) {
+      copy = std::move(*kept);
+      return Bytes(copy);
+    }
+  }
+  if (!bmp) {
+    return bytes;
+  }
+  // stb_image would read missing rows as black.
+  const std::int64_t imageBytes = bmpImageBytes(*bmp, size.width, size.height);
+  if (bmp->pixelOffset + imageBytes > static_cast<std::int64_t>(bytes.size())) {
+    return pictureError(pictureMessages::damaged);
+  }
+  const int bits = bmp->bitsPerPixel;
+  if (bits == 1 || bits == 4 || bits == 8) {
+    copy = withFullPalette(bytes, *bmp, imageBytes);
+    return Bytes(copy);
+  }
+  return bytes;
 }
 
 // A pixel with coverage `alpha` laid over white paper.
@@ -79,11 +143,6 @@ Bitmap toBitmap(const stbi_uc* data, int width, int height, int channels) {
   return bitmap;
 }
 
-// stb_image takes an int length; a picture file beyond 2 GB is past every size limit anyway.
-int stbLength(std::span<const std::uint8_t> bytes) {
-  return static_cast<int>(std::min<std::size_t>(bytes.size(), 0x7FFFFFFF));
-}
-
 struct StbFree {
   void operator()(stbi_uc* data) const { stbi_image_free(data); }
 };
@@ -92,25 +151,11 @@ struct FileClose {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-Error fileError(int code) {
-  switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-      return pictureError(pictureMessages::fileNotFound);
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-      return pictureError(pictureMessages::fileAccessDenied);
-    default:
-      return Error{"I/O error " + std::to_string(code)};
-  }
-}
-
 Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& fileName) {
   errno = 0;
   const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    return fileError(errno);
+    return Error{fileErrorMessage(errno)};
   }
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
@@ -118,17 +163,20 @@ Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& fil
   while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
+  // Reading a folder fails here, with EISDIR.
   if (std::ferror(file.get())) {
-    return fileError(errno);
+    return Error{fileErrorMessage(errno)};
   }
   return bytes;
 }
 
 }  // namespace
 
-Error pictureError(std::string_view message) { return Error{utf8ToCp1251(message)}; }
+Error pictureError(std::string_view message) {
+  return Error{utf8ToCp1251(message)};
+}
 
-Result<Bitmap> decodePicture(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> decodePicture(Bytes bytes) {
   const PictureFormat format = formatOf(bytes);
   if (format == PictureFormat::unknown) {
     return pictureError(pictureMessages::notAPicture);
@@ -144,43 +192,20 @@ Result<Bitmap> decodePicture(std::span<const std::uint8_t> bytes) {
   if (format == PictureFormat::jpeg && !jpegHuffmanTablesFit(bytes)) {
     return pictureError(pictureMessages::damaged);
   }
+  const Result<PictureSize> size = headerSize(bytes, format);
+  if (!size) {
+    return Error{size.error()};
+  }
+  std::vector<std::uint8_t> copy;
+  const Result<Bytes> input = decoderInput(bytes, format, bmp, size.value(), copy);
+  if (!input) {
+    return Error{input.error()};
+  }
   int width = 0;
   int height = 0;
   int channels = 0;
-  if (stbi_info_from_memory(bytes.data(), stbLength(bytes), &width, &height, &channels) == 0) {
-    return pictureError(bmp ? pictureMessages::unsupportedBmp : pictureMessages::damaged);
-  }
-  // A BMP stored top-down gives a negative height.
-  const std::int64_t side = width;
-  const std::int64_t rows = std::abs(static_cast<std::int64_t>(height));
-  if (side <= 0 || rows == 0) {
-    return pictureError(pictureMessages::damaged);
-  }
-  if (side > maxPictureSide || rows > maxPictureSide || side * rows > maxPicturePixels) {
-    return pictureError(pictureMessages::tooLarge);
-  }
-  std::span<const std::uint8_t> input = bytes;
-  std::vector<std::uint8_t> rewritten;
-  if (format == PictureFormat::png) {
-    if (auto kept = withoutEmptyPngData(bytes)) {
-      rewritten = std::move(*kept);
-      input = rewritten;
-    }
-  }
-  if (bmp) {
-    // stb_image would read missing rows as black.
-    const std::int64_t imageBytes = bmpImageBytes(*bmp, side, rows);
-    if (bmp->pixelOffset + imageBytes > static_cast<std::int64_t>(bytes.size())) {
-      return pictureError(pictureMessages::damaged);
-    }
-    const int bits = bmp->bitsPerPixel;
-    if (bits == 1 || bits == 4 || bits == 8) {
-      rewritten = withFullPalette(bytes, *bmp, imageBytes);
-      input = rewritten;
-    }
-  }
   const std::unique_ptr<stbi_uc, StbFree> data(stbi_load_from_memory(
-      input.data(), stbLength(input), &width, &height, &channels, 0));
+      input.value().data(), stbLength(input.value()), &width, &height, &channels, 0));
   if (!data || channels < 1 || channels > 4) {
     return pictureError(pictureMessages::damaged);
   }

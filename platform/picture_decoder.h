@@ -19,7 +19,7 @@ inline constexpr int maxPictureSide = 16384;
 inline constexpr std::int64_t maxPicturePixels = 64'000'000;
 
 // The messages a refused picture carries, written here in UTF-8; the error holds them as
-// Windows-1251 bytes like every text of the program. The file ones are the toolkit's own.
+// Windows-1251 bytes like every text of the program.
 namespace pictureMessages {
 inline constexpr std::string_view notAPicture = "Файл не является рисунком BMP, PNG или JPEG";
 inline constexpr std::string_view damaged = "Файл рисунка повреждён или обрезан";
@@ -28,8 +28,6 @@ inline constexpr std::string_view tooLarge =
 inline constexpr std::string_view compressedBmp =
     "Упакованный рисунок BMP не поддерживается, сохраните его без сжатия";
 inline constexpr std::string_view unsupportedBmp = "Этот вид рисунка BMP не поддерживается";
-inline constexpr std::string_view fileNotFound = "File not found";
-inline constexpr std::string_view fileAccessDenied = "File access denied";
 }  // namespace pictureMessages
 
 // The error of a refused picture: one of the messages above as Windows-1251 bytes.
@@ -38,8 +36,8 @@ Error pictureError(std::string_view message);
 // Decodes a whole picture file held in memory. The bitmap is never empty.
 Result<Bitmap> decodePicture(std::span<const std::uint8_t> bytes);
 
-// Reads and decodes a picture file. A file that is missing gives "File not found", one that
-// may not be read (or a folder) "File access denied", any other read failure "I/O error N".
+// Reads and decodes a picture file. A file that cannot be read gives the toolkit's message:
+// "File not found", "File access denied" (a folder too), "I/O error N".
 Result<Bitmap> loadPicture(const std::filesystem::path& fileName);
 
 }  // namespace velmo

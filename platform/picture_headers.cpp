@@ -158,8 +158,7 @@ bool jpegHuffmanTablesFit(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-std::optional<std::vector<std::uint8_t>> withoutEmptyPngData(
-    std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<std::uint8_t>> withoutEmptyPngData(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t signatureSize = 8;
   constexpr std::size_t chunkFrame = 12;  // length, type and checksum
   std::vector<std::size_t> emptyChunks;

@@ -16,6 +16,10 @@ namespace detail {
 
 LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t minorExtent) {
   // index > 0, so driveExtent > 0. The error is that of the step from index to index + 1.
+  if (driveExtent <= INT32_MAX && index <= INT32_MAX) {  // every product below 2^63
+    const std::int64_t offset = (2 * minorExtent * index + driveExtent) / (2 * driveExtent);
+    return {offset, 2 * minorExtent * (index + 1) - driveExtent - 2 * driveExtent * offset};
+  }
   const Wide twiceMinor = Wide{2} * minorExtent;
   const Wide offset = (twiceMinor * index + driveExtent) / (Wide{2} * driveExtent);
   const Wide error = twiceMinor * (index + 1) - driveExtent - Wide{2} * driveExtent * offset;

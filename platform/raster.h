@@ -92,17 +92,11 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
   const std::int64_t minorExtent = xDrives ? extentY : extentX;
   const std::int64_t step = minor2 > minor1 ? 1 : -1;
 
-  std::int64_t first = 0;
-  std::int64_t last = driveExtent;
-  if (end == LineEnd::Skipped) {
-    if (reversed) {
-      first = 1;
-    } else {
-      last = driveExtent - 1;
-    }
-  }
-  first = std::max(first, (xDrives ? window.minX : window.minY) - drive1);
-  last = std::min(last, (xDrives ? window.maxX : window.maxY) - drive1);
+  // The step index of the pixel at `to`, when it is to be left out.
+  const std::int64_t skipped = end == LineEnd::Drawn ? -1 : reversed ? 0 : driveExtent;
+  const std::int64_t first =
+      std::max<std::int64_t>(0, (xDrives ? window.minX : window.minY) - drive1);
+  const std::int64_t last = std::min(driveExtent, (xDrives ? window.maxX : window.maxY) - drive1);
   if (first > last) {
     return;
   }
@@ -114,7 +108,7 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
     const std::int64_t drive = drive1 + i;
     const std::int64_t x = xDrives ? drive : minor;
     const std::int64_t y = xDrives ? minor : drive;
-    if (window.contains(x, y)) {
+    if (i != skipped && window.contains(x, y)) {
       plot(static_cast<int>(x), static_cast<int>(y));
     }
     if (i == last) {
@@ -245,7 +239,12 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
       crossings[found++] =
           a.x + detail::ceilMulDiv(y - a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y);
     }
-    std::sort(crossings.begin(), crossings.begin() + static_cast<std::ptrdiff_t>(found));
+    // Rows cross few edges (two for a convex polygon), so an insertion sort does.
+    for (std::size_t i = 1; i < found; ++i) {
+      for (std::size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j) {
+        std::swap(crossings[j - 1], crossings[j]);
+      }
+    }
     for (std::size_t i = 0; i + 1 < found; i += 2) {
       detail::clippedSpan(window, y, crossings[i], crossings[i + 1] - 1, span);
     }

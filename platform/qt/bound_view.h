@@ -33,20 +33,19 @@ auto forwardTo(const std::function<void(Args...)>& handler, ViewHost& host) {
   };
 }
 
-// Shows a caption on a label, check box or button.
+// Shows a text on a label, button, check box or line editor. An unchanged text is left alone,
+// so that showing the models after each typed character leaves the cursor where it was.
 template <class Widget>
-void showCaption(Widget& widget, const QString& caption) {
-  if (widget.text() != caption) {
-    widget.setText(caption);
+void showText(Widget& widget, const QString& text) {
+  if (widget.text() != text) {
+    widget.setText(text);
   }
 }
 
-// Shows a text in a line editor without moving the cursor when the text is already there, so
-// that showing the models after each typed character leaves the typing undisturbed.
-inline void showText(QLineEdit& editor, const QString& text) {
-  if (editor.text() != text) {
-    editor.setText(text);
-  }
+// An edit box's colours: the box in the control's colour, the text in its font's.
+inline void showBoxColors(QWidget& widget, const Control& control) {
+  setColor(widget, QPalette::Base, control.color);
+  setColor(widget, QPalette::Text, control.font.color);
 }
 
 // Selects entry `index` of an editable combo box and shows `text`; the cursor stays where it

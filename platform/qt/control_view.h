@@ -32,7 +32,8 @@ class ControlView {
   QWidget& widget() const { return widget_; }
 
   // Shows the model: place, visibility, enabled state, hint and font, then the kind's own
-  // content. Signals are blocked meanwhile, so showing never runs a handler.
+  // content. Showing never runs a handler: the widget's signals are blocked meanwhile, and
+  // the signals of its inner parts that the views use come only from user input.
   void sync();
 
  protected:

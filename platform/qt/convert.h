@@ -30,9 +30,9 @@ std::string fromShownText(const QString& text, std::string_view family);
 // (window background as the base colour, window text as the text colour).
 QColor toQColor(Color color, const QPalette& system);
 
-// The family's own name (the base family for the symbol families); the size in points becomes a
-// pixel height of round(size * 96 / 72), the em height the core measures with; no size (0 or less)
-// is 12 points, as there.
+// The family by its name, except that the symbol families keep the base family (their
+// characters come from whichever fonts have them); the size in points becomes a pixel height
+// of round(size * 96 / 72), the em height the core measures with; no size is 12 points.
 QFont toQFont(const Font& font, const QFont& base);
 
 // 0x00BBGGRR pixels become opaque 0xFFRRGGBB pixels, one for one.

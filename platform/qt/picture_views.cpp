@@ -98,7 +98,7 @@ class SpeedButtonView : public BoundView<SpeedButton, QToolButton> {
       view_.setIcon(empty ? QIcon() : QIcon(glyphPixmap(shownGlyph_)));
       view_.setIconSize(QSize(shownGlyph_.width(), shownGlyph_.height()));
     }
-    showCaption(view_, toQString(model_.caption));
+    showText(view_, toQString(model_.caption));
     view_.setToolButtonStyle(model_.caption.empty() ? Qt::ToolButtonIconOnly
                                                     : Qt::ToolButtonTextBesideIcon);
     view_.setCheckable(model_.groupIndex != 0);

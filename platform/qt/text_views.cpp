@@ -21,7 +21,7 @@ class LabelView : public BoundView<Label, QLabel> {
  protected:
   void syncContent() override {
     setColor(view_, QPalette::WindowText, model_.font.color);
-    showCaption(view_, toQString(model_.caption));
+    showText(view_, toQString(model_.caption));
   }
 };
 
@@ -39,8 +39,7 @@ class EditView : public BoundView<Edit, QLineEdit> {
     view_.setReadOnly(model_.readOnly);
     // One Windows-1251 byte per character.
     view_.setMaxLength(static_cast<int>(std::min<std::size_t>(model_.maxLength, 32767)));
-    setColor(view_, QPalette::Base, model_.color);
-    setColor(view_, QPalette::Text, model_.font.color);
+    showBoxColors(view_, model_);
     showText(view_, toShownText(model_.text, model_.font.name));
   }
 };
@@ -72,8 +71,7 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
       view_.addItems(items);
       shownItems_ = model_.items;
     }
-    setColor(view_, QPalette::Base, model_.color);
-    setColor(view_, QPalette::Text, model_.font.color);
+    showBoxColors(view_, model_);
     showComboText(view_, model_.itemIndex, toQString(model_.text));
   }
 
@@ -93,7 +91,7 @@ class CheckBoxView : public BoundView<CheckBox, QCheckBox> {
  protected:
   void syncContent() override {
     setColor(view_, QPalette::WindowText, model_.font.color);
-    showCaption(view_, toQString(model_.caption));
+    showText(view_, toQString(model_.caption));
     view_.setChecked(model_.checked);
   }
 };
@@ -109,7 +107,7 @@ class ButtonView : public BoundView<Button, QPushButton> {
   }
 
  protected:
-  void syncContent() override { showCaption(view_, toQString(model_.caption)); }
+  void syncContent() override { showText(view_, toQString(model_.caption)); }
 };
 
 }  // namespace

@@ -34,8 +34,7 @@ class SpinEditView : public BoundView<SpinEdit, TextSpinBox> {
   void syncContent() override {
     QLineEdit& editor = *view_.editor();
     editor.setReadOnly(!model_.editorEnabled);
-    setColor(view_, QPalette::Base, model_.color);
-    setColor(view_, QPalette::Text, model_.font.color);
+    showBoxColors(view_, model_);
     showText(editor, toQString(model_.text));
   }
 };

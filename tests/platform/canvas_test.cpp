@@ -285,6 +285,18 @@ TEST(CanvasCopy, ReductionAndsEveryDroppedPixel) {
     dest.copyRect({0, 0, 2, 1}, source, {0, 0, 5, 1});
     EXPECT_TRUE(matchesPicture(dest.bitmap(), {0, 0}, {c.expected})) << c.source;
   }
+  // Wide reductions: 23 pixels into 3 take runs of 7, 8 and 8.
+  for (int dark = 0; dark < 23; ++dark) {
+    Canvas source(23, 1);
+    source.setPixel(dark, 0, clBlack);
+    Canvas dest(3, 1);
+    dest.copyMode = CopyMode::SrcCopy;
+    dest.copyRect({0, 0, 3, 1}, source, {0, 0, 23, 1});
+    const int covering = dark < 7 ? 0 : dark < 15 ? 1 : 2;
+    for (int d = 0; d < 3; ++d) {
+      EXPECT_EQ(dest.pixel(d, 0), d == covering ? clBlack : clWhite) << dark << " " << d;
+    }
+  }
   Canvas colours(2, 2);
   colours.setPixel(0, 0, clRed);
   colours.setPixel(1, 1, Color(0x00FF00FF));
@@ -329,6 +341,11 @@ TEST(CanvasCopy, EnlargementRepeatsPixels) {
   dest.copyMode = CopyMode::SrcCopy;
   dest.copyRect({0, 0, 5, 3}, source, {0, 0, 2, 2});
   EXPECT_TRUE(matchesPicture(dest.bitmap(), {0, 0}, {"###..", "###..", "...##"}));
+  Canvas away(3, 3);
+  away.copyMode = CopyMode::SrcCopy;
+  away.copyRect({-9, 0, -4, 3}, source, {0, 0, 2, 2});  // wholly left of the canvas
+  away.copyRect({0, 5, 3, 9}, source, {0, 0, 2, 2});    // wholly below it
+  EXPECT_EQ(away.bitmap(), Bitmap(3, 3));
   Canvas clipped(3, 3);
   clipped.copyMode = CopyMode::SrcCopy;
   clipped.copyRect({-2, -1, 3, 2}, source, {0, 0, 2, 2});  // the same stretch, cut at the edge

@@ -29,6 +29,7 @@ std::optional<std::string> iconvToUtf8(unsigned char byte) {
   return std::string(out, outAt);
 }
 
+// The whole byte table, checked against the C library's own code page.
 TEST(Cp1251, EveryByteAgreesWithTheSystemConversion) {
   // 0x98 is unassigned in the code page; it alone stands for itself (U+0098).
   for (int byte = 0; byte < 256; ++byte) {
@@ -44,6 +45,7 @@ TEST(Cp1251, EveryByteAgreesWithTheSystemConversion) {
   }
 }
 
+// No two bytes share a character, so text survives a trip through Unicode.
 TEST(Cp1251, EveryUpperByteRoundTrips) {
   std::set<char32_t> characters;
   for (int byte = 0x80; byte < 0x100; ++byte) {
@@ -56,6 +58,7 @@ TEST(Cp1251, EveryUpperByteRoundTrips) {
   EXPECT_EQ(characters.size(), 128u);
 }
 
+// The program's own Russian texts convert to the bytes it stores.
 TEST(Cp1251, KnownTexts) {
   struct Case {
     std::string utf8;
@@ -74,6 +77,7 @@ TEST(Cp1251, KnownTexts) {
   }
 }
 
+// Foreign characters and broken UTF-8 become '?' without swallowing neighbours.
 TEST(Cp1251, WhatTheCodePageCannotHoldBecomesQuestionMarks) {
   struct Case {
     std::string utf8;

@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/cp1251.h"
@@ -52,6 +51,7 @@ std::set<std::pair<int, int>> pixelSet(const std::vector<Point>& ink) {
 
 // --- The symbol fonts' table -------------------------------------------------------------
 
+// The build's table holds every line of symbol-fonts.tsv and nothing more.
 TEST(SymbolFonts, TableHoldsExactlyTheListedCodes) {
   std::ifstream tsv(std::string(VELMO_SOURCE_ROOT) + "/platform/symbol-fonts.tsv");
   ASSERT_TRUE(tsv.is_open());
@@ -79,6 +79,7 @@ TEST(SymbolFonts, TableHoldsExactlyTheListedCodes) {
   EXPECT_EQ(filled, listed);
 }
 
+// The stars' codes and a few others give their characters; others give none.
 TEST(SymbolFonts, KnownCodes) {
   struct Case {
     const char* family;
@@ -104,6 +105,7 @@ TEST(SymbolFonts, KnownCodes) {
   }
 }
 
+// "wingdings" is Wingdings, but a longer or different name is an ordinary family.
 TEST(SymbolFonts, FamilyNamesIgnoreCaseButNothingElse) {
   EXPECT_EQ(symbolFamilyOf("Symbol"), SymbolFamily::Symbol);
   EXPECT_EQ(symbolFamilyOf("sYMBOL"), SymbolFamily::Symbol);
@@ -132,6 +134,7 @@ class FontCatalogueTest : public testing::Test {
   static inline std::unique_ptr<FontCatalogue> fonts_;
 };
 
+// Arial and Times New Roman come from Liberation, each style from its own face.
 TEST_F(FontCatalogueTest, WindowsFamiliesGetMetricCompatibleStandIns) {
   struct Case {
     const char* family;
@@ -156,6 +159,7 @@ TEST_F(FontCatalogueTest, WindowsFamiliesGetMetricCompatibleStandIns) {
   }
 }
 
+// A family without bold or italic faces still draws them, thicker or slanted.
 TEST_F(FontCatalogueTest, MissingStylesAreSynthesised) {
   const Font plain = fontOf("Symbola", 30);
   const Font bold = fontOf("Symbola", 30, fsBold);
@@ -184,6 +188,7 @@ TEST_F(FontCatalogueTest, MissingStylesAreSynthesised) {
   EXPECT_GE(rowLeft(box.top) - rowLeft(box.bottom), (box.bottom - box.top) / 8);
 }
 
+// Points become a 96 dpi em, and the cell is the face's Windows ascent plus descent.
 TEST_F(FontCatalogueTest, PointsBecomePixelsAt96Dpi) {
   // Liberation Sans: usWinAscent 1854 and usWinDescent 434 of 2048 units. At 30 pt the em is
   // 40 pixels: ascent 36.2 and descent 8.5 round to 36 and 8.
@@ -195,6 +200,7 @@ TEST_F(FontCatalogueTest, PointsBecomePixelsAt96Dpi) {
             fonts().textWidth(fontOf("Arial", 12), "Строка"));
 }
 
+// Text grows with its size in every family, symbol ones included.
 TEST_F(FontCatalogueTest, BiggerSizesAreNeverSmaller) {
   for (const char* family : {"Arial", "Times New Roman", "wingdings"}) {
     int lastWidth = 0;
@@ -214,6 +220,7 @@ TEST_F(FontCatalogueTest, BiggerSizesAreNeverSmaller) {
   }
 }
 
+// A text measures the sum of its characters: no kerning, no lost fallback glyph.
 TEST_F(FontCatalogueTest, WidthIsTheSumOfTheAdvances) {
   for (const Font& font : {fontOf("Arial", 30), fontOf("Times New Roman", 11, fsBold | fsItalic),
                            fontOf("Symbol", 30), fontOf("wingdings", 30)}) {
@@ -231,6 +238,7 @@ TEST_F(FontCatalogueTest, WidthIsTheSumOfTheAdvances) {
   }
 }
 
+// An empty text is 0 x 0 and leaves no ink or cell from an earlier raster.
 TEST_F(FontCatalogueTest, EmptyTextIsNothing) {
   const Font font = fontOf("Arial", 30);
   EXPECT_EQ(fonts().textWidth(font, ""), 0);
@@ -243,20 +251,30 @@ TEST_F(FontCatalogueTest, EmptyTextIsNothing) {
   EXPECT_EQ(out.cell, (std::array<Point, 4>{}));
 }
 
+// Ink lands inside the turned cell at every angle, each pixel reported once.
 TEST_F(FontCatalogueTest, InkStaysInsideTheTurnedCell) {
-  const std::vector<std::tuple<Font, std::string>> texts = {
-      {fontOf("Arial", 30), utf8ToCp1251("*  Строка 1  *")},
-      {fontOf("Times New Roman", 11), utf8ToCp1251("Строка 2, ёЁ")},
-      {fontOf("Arial", 100, fsBold), "Wy"},
-      {fontOf("Times New Roman", 30, fsBold), utf8ToCp1251("Щит")},
+  struct Case {
+    Font font;
+    std::string text;
+    bool overhangs;  // glyphs that reach past their advances, into each other
   };
-  for (const auto& [font, text] : texts) {
-    const int width = fonts().textWidth(font, text);
-    const int height = fonts().textHeight(font, text);
+  const Case cases[] = {
+      {fontOf("Arial", 30), utf8ToCp1251("*  Строка 1  *"), false},
+      {fontOf("Times New Roman", 11), utf8ToCp1251("Строка 2, ёЁ"), false},
+      {fontOf("Arial", 100, fsBold), "Wy", false},
+      {fontOf("Times New Roman", 30, fsBold), utf8ToCp1251("Щит"), false},
+      {fontOf("Arial", 30), "__", true},  // hinted underscores overlap by a pixel
+  };
+  for (const Case& c : cases) {
+    const int width = fonts().textWidth(c.font, c.text);
+    const int height = fonts().textHeight(c.font, c.text);
     for (int escapement : {0, 1, 300, 900, 1801, 2250, 3598}) {
-      const TextRaster out = raster(font, text, escapement);
+      const TextRaster out = raster(c.font, c.text, escapement);
       ASSERT_FALSE(out.ink.empty());
       EXPECT_EQ(pixelSet(out.ink).size(), out.ink.size()) << "a pixel reported twice";
+      if (c.overhangs) {
+        continue;
+      }
       // Turned back, every ink pixel's centre lies in the cell (upright: strictly inside).
       const double angle = escapement * std::numbers::pi / 1800;
       const double slack = escapement == 0 ? 0.5 : 1.0;
@@ -265,12 +283,13 @@ TEST_F(FontCatalogueTest, InkStaysInsideTheTurnedCell) {
         const double u = x * std::cos(angle) - y * std::sin(angle);
         const double v = x * std::sin(angle) + y * std::cos(angle);
         ASSERT_TRUE(u > -slack && u < width + slack && v > -slack && v < height + slack)
-            << font.name << " " << escapement << " at " << p.x << "," << p.y;
+            << c.text << " at " << escapement << ": " << p.x << "," << p.y;
       }
     }
   }
 }
 
+// Turning is counter-clockwise about the cell's top-left corner, glyphs and all.
 TEST_F(FontCatalogueTest, QuarterTurnsMoveEveryInkPixel) {
   // A pixel (x, y) of upright text lands on the pixel its square turns onto.
   struct Turn {
@@ -321,6 +340,7 @@ TEST_F(FontCatalogueTest, QuarterTurnsMoveEveryInkPixel) {
             (std::array<Point, 4>{{{0, 0}, {width, 0}, {width, height}, {0, height}}}));
 }
 
+// Each of the seventeen star glyphs shows a real glyph of its character.
 TEST_F(FontCatalogueTest, EveryStarDrawsInk) {
   struct Star {
     const char* family;
@@ -357,6 +377,7 @@ TEST_F(FontCatalogueTest, EveryStarDrawsInk) {
   }
 }
 
+// Symbol codes draw the table's characters, whichever face holds them.
 TEST_F(FontCatalogueTest, SymbolCodesDrawTheTablesCharacters) {
   // The Symbol clone holds the Symbol codes themselves; its glyph names tell what is drawn.
   struct Case {
@@ -369,8 +390,11 @@ TEST_F(FontCatalogueTest, SymbolCodesDrawTheTablesCharacters) {
       {"Symbol", 0xAC, "arrowleft"},    {"Arial", 0x2A, "asterisk"}, {"Arial", 0xAC, "logicalnot"},
   };
   for (const Case& c : named) {
-    EXPECT_EQ(fonts().glyphFor(fontOf(c.family, 30), c.code).glyphName, c.glyphName)
-        << c.family << " " << int{c.code};
+    const Font font = fontOf(c.family, 30);
+    const FontCatalogue::GlyphChoice glyph = fonts().glyphFor(font, c.code);
+    EXPECT_EQ(glyph.glyphName, c.glyphName) << c.family << " " << int{c.code};
+    // From the family's own face, the one that gives the cell its height.
+    EXPECT_EQ(glyph.face.file, fonts().faceFor(font).file) << c.family << " " << int{c.code};
   }
   // What the face lacks comes from a font that has the very character.
   const FontCatalogue::GlyphChoice crescent = fonts().glyphFor(fontOf("wingdings", 30), 0xA9);
@@ -385,6 +409,7 @@ TEST_F(FontCatalogueTest, SymbolCodesDrawTheTablesCharacters) {
   EXPECT_NE(letter.glyph, 0u);
 }
 
+// Earlier work of the catalogue (sizes, turns, styles) changes no later answer.
 TEST_F(FontCatalogueTest, ResultsDoNotDependOnWhatIsCached) {
   const Font arial = fontOf("Arial", 30);
   const std::string text = utf8ToCp1251("*  Строка 1  *");
@@ -410,6 +435,7 @@ TEST_F(FontCatalogueTest, ResultsDoNotDependOnWhatIsCached) {
   EXPECT_EQ(later.ink, fresh.ink);
 }
 
+// The family list names each family once, by a name that finds it again.
 TEST_F(FontCatalogueTest, FamiliesAreListedOnceEachAndCanBeAskedFor) {
   const std::vector<std::string> families = fonts().families();
   const std::set<std::string> unique(families.begin(), families.end());

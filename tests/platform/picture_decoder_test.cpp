@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -430,32 +431,43 @@ TEST_F(PictureFiles, LoadsWhatDecodingTheBytesGives) {
 }
 
 TEST_F(PictureFiles, ReportsFileFailuresWithTheToolkitMessages) {
-  namespace m = pictureMessages;
   const struct {
     std::filesystem::path path;
-    std::string_view expected;
+    std::string expected;
   } cases[] = {
-      {folder_ / "missing.bmp", m::fileNotFound},
-      {folder_ / "no-such-folder" / "r1.bmp", m::fileNotFound},
-      {folder_, m::fileAccessDenied},
-      {write("empty.bmp", {}), m::notAPicture},
+      {folder_ / "missing.bmp", "File not found"},
+      {folder_ / "no-such-folder" / "r1.bmp", "File not found"},
+      {folder_, "File access denied"},
+      {write("empty.bmp", {}), message(pictureMessages::notAPicture)},
   };
   for (const auto& c : cases) {
     const Result<Bitmap> loaded = loadPicture(c.path);
     ASSERT_FALSE(loaded.ok()) << c.path;
-    EXPECT_EQ(loaded.error(), message(c.expected)) << c.path;
+    EXPECT_EQ(loaded.error(), c.expected) << c.path;
   }
 }
 
 TEST_F(PictureFiles, UnreadableFileIsAccessDenied) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "the superuser may read any file";
-  }
+  // The superuser reads any file, so then the load runs in a child that is "nobody".
   const std::filesystem::path path = write("locked.bmp", smallBmp());
   ::chmod(path.c_str(), 0);
-  const Result<Bitmap> loaded = loadPicture(path);
-  ASSERT_FALSE(loaded.ok());
-  EXPECT_EQ(loaded.error(), message(pictureMessages::fileAccessDenied));
+  const auto deniedHere = [&] {
+    const Result<Bitmap> loaded = loadPicture(path);
+    return !loaded.ok() && loaded.error() == "File access denied";
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(deniedHere());
+    return;
+  }
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    ::_exit(dropped && deniedHere() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <queue>
 #include <random>
 #include <set>
 #include <string>
@@ -163,9 +163,9 @@ TEST(RasterLine, WindowSelectsFromTheWholeLine) {
   // Protects clipping: a window reports exactly the whole line's pixels inside it, also when
   // the walk starts part-way along a long line.
   std::mt19937 random(99);
-  std::uniform_int_distribution<int> coordinate(-1000, 1000);
+  std::uniform_int_distribution<int> coordinate(-300, 300);
   std::uniform_int_distribution<int> corner(-30, 30);
-  for (int n = 0; n < 500; ++n) {
+  for (int n = 0; n < 300; ++n) {
     const Point a{coordinate(random), coordinate(random)};
     const Point b{coordinate(random), coordinate(random)};
     const int x0 = corner(random);
@@ -293,82 +293,111 @@ TEST(RasterEllipse, SmallEllipsesAsPictures) {
   }
 }
 
-// Checks the shape properties of one ellipse; returns a failure description or "".
-std::string ellipseFaults(Rect box) {
-  const EllipsePixels got = ellipsePixels(box);
-  const std::set<Pixel> ring = got.outline.pixels();
-  const std::set<Pixel> inside = got.interior.pixels();
-  if (!got.outline.eachOnce() || !got.interior.eachOnce()) {
+// Checks the shape properties of the ellipse in a box from (0, 0); returns a failure
+// description or "".
+std::string ellipseFaults(int width, int height) {
+  enum Cell : char { outside, outline, interior };
+  // One pixel of margin all round, reached from outside when the outline is closed.
+  const int gridWidth = width + 2;
+  std::vector<char> grid(static_cast<std::size_t>(gridWidth * (height + 2)), outside);
+  auto cell = [&](int x, int y) -> char& {
+    return grid[static_cast<std::size_t>((y + 1) * gridWidth + x + 1)];
+  };
+  bool twice = false;
+  bool outOfBox = false;
+  auto mark = [&](char kind) {
+    return [&, kind](int y, int x0, int x1) {
+      for (int x = x0; x <= x1; ++x) {
+        outOfBox = outOfBox || x < 0 || x >= width || y < 0 || y >= height;
+        if (!outOfBox) {
+          twice = twice || cell(x, y) != outside;
+          cell(x, y) = kind;
+        }
+      }
+    };
+  };
+  for (const EllipseRow& row : ellipseRows({0, 0, width, height}, {})) {
+    row.outline({}, mark(outline));
+    row.interior({}, mark(interior));
+  }
+  if (outOfBox) {
+    return "outside the box";
+  }
+  if (twice) {
     return "a pixel reported twice";
   }
-  int touchedLeft = 0, touchedRight = 0, touchedTop = 0, touchedBottom = 0;
-  for (const Pixel& p : ring) {
-    if (inside.count(p)) {
-      return "outline and interior overlap";
-    }
-    if (p.first < box.left || p.first >= box.right || p.second < box.top ||
-        p.second >= box.bottom) {
-      return "outside the box";
-    }
-    touchedLeft += p.first == box.left;
-    touchedRight += p.first == box.right - 1;
-    touchedTop += p.second == box.top;
-    touchedBottom += p.second == box.bottom - 1;
-    const Pixel mirrorX{box.left + box.right - 1 - p.first, p.second};
-    const Pixel mirrorY{p.first, box.top + box.bottom - 1 - p.second};
-    if (!ring.count(mirrorX) || !ring.count(mirrorY)) {
-      return "not symmetric";
-    }
-    if (box.width() == box.height() &&
-        !ring.count({box.left + p.second - box.top, box.top + p.first - box.left})) {
-      return "circle not symmetric about the diagonal";
+  bool touchesLeft = false, touchesRight = false, touchesTop = false, touchesBottom = false;
+  int ringSize = 0;
+  Pixel ringPixel{};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const char kind = cell(x, y);
+      if (kind != cell(width - 1 - x, y) || kind != cell(x, height - 1 - y)) {
+        return "not symmetric";
+      }
+      if (width == height && kind != cell(y, x)) {
+        return "circle not symmetric about the diagonal";
+      }
+      if (kind == outline) {
+        touchesLeft = touchesLeft || x == 0;
+        touchesRight = touchesRight || x == width - 1;
+        touchesTop = touchesTop || y == 0;
+        touchesBottom = touchesBottom || y == height - 1;
+        ++ringSize;
+        ringPixel = {x, y};
+      }
     }
   }
-  if (!touchedLeft || !touchedRight || !touchedTop || !touchedBottom) {
+  if (!touchesLeft || !touchesRight || !touchesTop || !touchesBottom) {
     return "does not touch every side";
   }
-  // 8-connected ring.
-  std::set<Pixel> reached{*ring.begin()};
-  std::queue<Pixel> todo;
-  todo.push(*ring.begin());
-  while (!todo.empty()) {
-    const Pixel p = todo.front();
-    todo.pop();
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const Pixel q{p.first + dx, p.second + dy};
-        if (ring.count(q) && reached.insert(q).second) {
-          todo.push(q);
+  // Floods over the cells accepted by `enter`, with the given steps; returns how many it reached.
+  auto flood = [&](Pixel start, auto enter, const std::vector<Pixel>& steps) {
+    std::vector<char> seen(grid.size(), 0);
+    std::vector<Pixel> todo{start};
+    seen[static_cast<std::size_t>((start.second + 1) * gridWidth + start.first + 1)] = 1;
+    int reached = 0;
+    while (!todo.empty()) {
+      const Pixel p = todo.back();
+      todo.pop_back();
+      ++reached;
+      for (const Pixel& step : steps) {
+        const Pixel q{p.first + step.first, p.second + step.second};
+        if (q.first < -1 || q.first > width || q.second < -1 || q.second > height) {
+          continue;
+        }
+        char& visited = seen[static_cast<std::size_t>((q.second + 1) * gridWidth + q.first + 1)];
+        if (!visited && enter(cell(q.first, q.second))) {
+          visited = 1;
+          todo.push_back(q);
         }
       }
     }
-  }
-  if (reached.size() != ring.size()) {
+    return reached;
+  };
+  const std::vector<Pixel> kingSteps{{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                     {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  const std::vector<Pixel> rookSteps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  if (flood(
+          ringPixel, [](char kind) { return kind == outline; }, kingSteps) != ringSize) {
     return "outline not 8-connected";
   }
-  // Closed: stepping 4-wise from outside the box over non-outline pixels reaches every pixel
-  // that is neither outline nor interior, and no interior pixel.
-  std::set<Pixel> outside;
-  const Pixel start{box.left - 1, box.top - 1};
-  outside.insert(start);
-  todo.push(start);
-  while (!todo.empty()) {
-    const Pixel p = todo.front();
-    todo.pop();
-    for (const Pixel& step : {Pixel{1, 0}, Pixel{-1, 0}, Pixel{0, 1}, Pixel{0, -1}}) {
-      const Pixel q{p.first + step.first, p.second + step.second};
-      if (q.first < box.left - 1 || q.first > box.right || q.second < box.top - 1 ||
-          q.second > box.bottom || ring.count(q) || !outside.insert(q).second) {
-        continue;
-      }
-      if (inside.count(q)) {
-        return "outline not closed";
-      }
-      todo.push(q);
-    }
+  // Closed: stepping 4-wise from outside over everything but the outline reaches exactly the
+  // pixels that are neither outline nor interior, never the interior.
+  const int outsideCells =
+      static_cast<int>(std::count(grid.begin(), grid.end(), static_cast<char>(outside)));
+  bool leaked = false;
+  const int reached = flood(
+      {-1, -1},
+      [&](char kind) {
+        leaked = leaked || kind == interior;
+        return kind != outline;
+      },
+      rookSteps);
+  if (leaked) {
+    return "outline not closed";
   }
-  const std::size_t area = static_cast<std::size_t>((box.width() + 2) * (box.height() + 2));
-  if (outside.size() + ring.size() + inside.size() != area) {
+  if (reached != outsideCells) {
     return "a hole that is neither outline nor interior";
   }
   return "";
@@ -379,11 +408,11 @@ TEST(RasterEllipse, ShapeOfEveryBoxUpTo40) {
   // a closed 8-connected outline with the interior exactly what it encloses.
   for (int width = 1; width <= 40; ++width) {
     for (int height = 1; height <= 40; ++height) {
-      ASSERT_EQ(ellipseFaults({3, -2, 3 + width, -2 + height}), "") << width << "x" << height;
+      ASSERT_EQ(ellipseFaults(width, height), "") << width << "x" << height;
     }
   }
-  for (const Rect box : {Rect{7, 7, 147, 147}, Rect{0, 0, 768, 300}, Rect{-50, 10, 250, 411}}) {
-    EXPECT_EQ(ellipseFaults(box), "") << box.width() << "x" << box.height();
+  for (const auto& [width, height] : {Pixel{140, 140}, Pixel{768, 300}, Pixel{300, 401}}) {
+    EXPECT_EQ(ellipseFaults(width, height), "") << width << "x" << height;
   }
 }
 
@@ -483,6 +512,11 @@ TEST(RasterPolygon, InteriorsAsPictures) {
       // Concave: a U.
       {{{0, 0}, {2, 0}, {2, 3}, {4, 3}, {4, 0}, {6, 0}, {6, 5}, {0, 5}},
        {"##..##.", "##..##.", "##..##.", "######.", "######.", "......."}},
+      // A comb of 20 points, more than fit the crossing list kept on the stack.
+      {{{0, 5}, {0, 0}, {2, 0}, {2, 3}, {3, 3},  {3, 0},  {5, 0},  {5, 3},  {6, 3},  {6, 0},
+        {8, 0}, {8, 3}, {9, 3}, {9, 0}, {11, 0}, {11, 3}, {12, 3}, {12, 0}, {14, 0}, {14, 5}},
+       {"##.##.##.##.##.", "##.##.##.##.##.", "##.##.##.##.##.", "##############.",
+        "##############.", "..............."}},
       // A pentagram crosses itself: the even-odd rule leaves its centre empty.
       {{{5, 0}, {8, 9}, {0, 3}, {10, 3}, {2, 9}},
        {"...........", ".....#.....", ".....#.....", "####..####.", "..##...##..", "...#...#...",

@@ -170,8 +170,7 @@ class FormWindowTest : public QObject {
     QCOMPARE(marker.geometry(), QRect(40, 64, 14, 14));
   }
 
-  // Typing writes the bytes into the model, runs the handler once per change, and the other
-  // widgets follow what the handler did.
+  // Typing stores the bytes, runs the handler once per change; other widgets follow it.
   void typingRunsTheHandlerAndResyncs() {
     QLineEdit& edit = shown<QLineEdit>(form_->edit);
     edit.clear();
@@ -208,8 +207,7 @@ class FormWindowTest : public QObject {
     QVERIFY(shown<QToolButton>(form_->toolB).isChecked());
   }
 
-  // The spin edit shows the model's text even when it is no number; the arrows step the
-  // model's value (the minimum for such a text), and a box without editor only steps.
+  // A spin edit keeps any text; its arrows step the model's value, also without an editor.
   void spinEditKeepsTextAndSteps() {
     TextSpinBox& spin = shown<TextSpinBox>(form_->spin);
     spin.editor()->selectAll();
@@ -293,8 +291,7 @@ class FormWindowTest : public QObject {
     QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
   }
 
-  // The image shows the bitmap one to one with red and blue in their places, and the
-  // off-screen surfaces are not converted.
+  // Images show their bitmaps 1:1 with red and blue in place; off-screen ones are skipped.
   void imageShowsTheBitmapUnscaled() {
     form_->image.canvas.setPixel(0, 0, Color(0x000000FF));
     form_->image.canvas.setPixel(153, 153, Color(0x00FF0000));
@@ -312,8 +309,7 @@ class FormWindowTest : public QObject {
     QCOMPARE(grabbed.pixel(153, 153), qRgb(0, 0, 255));
   }
 
-  // Pointer moves reach the image's handler without a button held; releases come with their
-  // button, in image pixels.
+  // Images report moves without a button and releases with their button, in image pixels.
   void imageDeliversMovesAndReleases() {
     auto& image = shown<BitmapWidget>(form_->image);
     QTest::mouseMove(&image, QPoint(147, 77));
@@ -370,8 +366,7 @@ class FormWindowTest : public QObject {
     QVERIFY(!bar.isVisible());
   }
 
-  // Colours: plain ones as they are, the system colours as the palette's base and text; fonts
-  // in points become pixel heights of round(size * 96 / 72).
+  // Plain and system colours and point sizes (round(size * 96 / 72) pixels) are shown right.
   void coloursAndFontsFollowTheModels() {
     QLineEdit& edit = shown<QLineEdit>(form_->edit);
     form_->edit.color = clWindow;
@@ -391,8 +386,7 @@ class FormWindowTest : public QObject {
     QCOMPARE(shown<QLabel>(form_->label).palette().color(QPalette::WindowText), QColor(0, 128, 0));
   }
 
-  // A box in a symbol family shows each byte as the character it stands for there, drawn in
-  // a font that has it, and typing such a character stores its byte.
+  // A symbol-family box shows and takes the characters its bytes stand for in that family.
   void symbolFamilyBoxesShowTheirCharacters() {
     QLineEdit& edit = shown<QLineEdit>(form_->edit);
     form_->edit.font.name = "wingdings";
@@ -423,8 +417,7 @@ class FormWindowTest : public QObject {
     QCOMPARE(shown<QLabel>(form_->label).geometry(), QRect(20, 300, 200, 20));
   }
 
-  // The window has the form's fixed client size, caption and black background, and stands in
-  // the middle of the screen.
+  // The window is fixed at the form's size, captioned, black and centred on the screen.
   void windowIsFixedBlackAndCaptioned() {
     QCOMPARE(window_->size(), QSize(632, 453));
     QCOMPARE(window_->minimumSize(), QSize(632, 453));

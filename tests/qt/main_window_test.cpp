@@ -1,7 +1,9 @@
 // Protects the real window over the real form: the start page, the page switch, the render
 // button refreshing the preview, the fixed window and the hints as tool tips.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -75,8 +77,7 @@ class MainWindowTest : public QObject {
     dialogs_.reset();
   }
 
-  // The program opens on the settings page: the ring lines and the mock-up with its start
-  // circle show, the preview does not, and the star box shows the Symbol star.
+  // Start shows the settings page with the start circle and the Symbol star, no preview.
   void startShowsTheSettingsPage() {
     QLineEdit& edit1 = shown<QLineEdit>(form_->Edit1);
     QVERIFY(edit1.isVisible());
@@ -140,6 +141,59 @@ class MainWindowTest : public QObject {
     QCOMPARE(preview.size(), QSize(200, 200));
     QCOMPARE(preview.image(), toQImage(form_->Image6.canvas.bitmap()));
     QVERIFY(preview.image().pixel(100, 100) != qRgb(255, 0, 0));
+  }
+
+  // Zooming shows the scroll bars, whose moves pan the preview widget over the canvas.
+  void zoomShowsScrollBarsThatMoveThePreview() {
+    click(form_->Button3);
+    form_->Image5.canvas.setPixel(284, 384, clBlue);
+    QVERIFY(!shown<QScrollBar>(form_->ScrollBar1).isVisible());
+    auto& zoom = shown<QToolButton>(form_->SpeedButton16);
+    const QImage unzoomedIcon = zoom.icon().pixmap(zoom.iconSize()).toImage();
+    QTest::mouseClick(&zoom, Qt::LeftButton);
+    QVERIFY(shown<QScrollBar>(form_->ScrollBar1).isVisible());
+    QVERIFY(shown<QScrollBar>(form_->ScrollBar2).isVisible());
+    QVERIFY(zoom.icon().pixmap(zoom.iconSize()).toImage() != unzoomedIcon);
+    auto& preview = shown<BitmapWidget>(form_->Image6);
+    QCOMPARE(preview.image().pixel(0, 100), qRgb(0, 0, 255));
+    QTest::keyClick(&shown<QScrollBar>(form_->ScrollBar1), Qt::Key_PageDown);
+    QCOMPARE(form_->ScrollBar1.position, 334);
+    QCOMPARE(preview.image(), toQImage(form_->Image6.canvas.bitmap()));
+    QCOMPARE(preview.image().pixel(0, 50), qRgb(0, 0, 255));
+  }
+
+  // The mock-up feeds moves and releases to the outline editor: read-outs and a circle.
+  void mockUpEditsTheOutline() {
+    auto& mockUp = shown<BitmapWidget>(form_->Image2);
+    QTest::mouseMove(&mockUp, QPoint(147, 77));
+    QCOMPARE(shown<QLabel>(form_->Label16).text(), QString::fromUtf8("Тек. координаты от центра:"));
+    QVERIFY(!form_->Label14.caption.empty());
+    QCOMPARE(shown<QLabel>(form_->Label14).text(), toQString(form_->Label14.caption));
+    auto& circleTool = shown<QToolButton>(form_->SpeedButton4);
+    QTest::mouseClick(&circleTool, Qt::LeftButton);
+    QVERIFY(circleTool.isChecked());
+    QCOMPARE(form_->editTool, 5);
+    QTest::mouseMove(&mockUp, QPoint(147, 77));
+    QCOMPARE(mockUp.image(), toQImage(form_->Image2.canvas.bitmap()));
+    QTest::mouseClick(&mockUp, Qt::LeftButton, {}, QPoint(147, 77));
+    QCOMPARE(form_->releaseX, 147);
+    QCOMPARE(form_->releaseY, 77);
+    QCOMPARE(form_->outline.shapeKind, 5);
+    QTest::mouseClick(&mockUp, Qt::RightButton, {}, QPoint(20, 30));
+    QCOMPARE(form_->releaseX, 20);
+    QCOMPARE(form_->releaseY, 30);
+  }
+
+  // A release on the sheet places the marker's centre there, inside the panel.
+  void sheetPlacesTheMarker() {
+    click(form_->Button3);
+    auto& sheet = shown<PanelWidget>(form_->Panel1);
+    QTest::mouseClick(&sheet, Qt::LeftButton, {}, QPoint(30, 40));
+    QCOMPARE(form_->Shape2.bounds.left, 23);
+    QCOMPARE(form_->Shape2.bounds.top, 33);
+    auto& marker = shown<ShapeWidget>(form_->Shape2);
+    QCOMPARE(marker.parentWidget(), &sheet);
+    QCOMPARE(marker.geometry(), QRect(23, 33, 14, 14));
   }
 
   // The window is the form's fixed 632 x 453 client area with the program's name and version.

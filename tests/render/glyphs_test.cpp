@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,9 @@
 namespace velmo {
 namespace {
 
-// The smallest rectangle holding every pixel of `area` that is not white; empty if none.
-Rect inkBounds(const Canvas& canvas, Rect area) {
+// The smallest rectangle holding every pixel of `area` that is not white (glyph ink, and a
+// cell background that is not white); empty if there is none.
+Rect nonWhiteBounds(const Canvas& canvas, Rect area) {
   Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
@@ -116,45 +119,54 @@ TEST_F(GlyphPainterTest, CanvasTextOutAngleUsesTheTemplateFont) {
   EXPECT_EQ(canvas.font, canvasFont);
   // The standard 10 x 20 cell turned a quarter counter-clockwise: it runs upward from the
   // reference point and stands to its right.
-  EXPECT_EQ(inkBounds(canvas, {0, 0, 64, 64}), (Rect{10, 30, 30, 40}));
+  EXPECT_EQ(nonWhiteBounds(canvas, {0, 0, 64, 64}), (Rect{10, 30, 30, 40}));
   EXPECT_EQ(countColor(canvas, clGreen), 200);
 }
 
-// The worked placements of a 20 x 30 glyph (c = 30): reference corner and escapement, the
-// glyph on the scratch square, the square cleared to exactly 2c, and the square copied 1:1
-// so that the anchor sits at its centre.
+// The worked placements of a 20 x 30 glyph (c = 30) and of a 40 x 30 pair (c = 40):
+// reference corner and escapement, the glyph on the scratch square, the square cleared to
+// exactly 2c, and the square copied 1:1 so that the anchor sits at its centre. "T" has a
+// blank top that shows which way up it is.
 TEST_F(GlyphPainterTest, WorkedPlacements) {
   struct Case {
     const char* what;
+    const char* text;
     int angle;
     bool flip;
     int escapement;
-    Rect scratchInk;  // of "T", whose blank top shows which way up it is
+    int c;
+    Rect scratchInk;
+    int inkPixels;
   };
   const Case cases[] = {
       // Corner (20, 0): the cell covers x 20..39, y 0..29 and stands on (30, 30).
-      {"upright", 0, false, 1, {20, 10, 40, 30}},
+      {"upright", "T", 0, false, 1, 30, {20, 10, 40, 30}, 400},
       // Corner (40, 30), turned half: the same cell upside down.
-      {"flipped", 0, true, 1801, {20, 0, 40, 20}},
-      {"one turn more", 1440, false, 1, {20, 10, 40, 30}},
+      {"flipped", "T", 0, true, 1801, 30, {20, 0, 40, 20}, 400},
+      {"one turn more", "T", 1440, false, 1, 30, {20, 10, 40, 30}, 400},
       // Corner (0, 40): reading upward, standing left of (30, 30).
-      {"quarter turn", 360, false, 901, {10, 20, 30, 40}},
+      {"quarter turn", "T", 360, false, 901, 30, {10, 20, 30, 40}, 400},
       // Corner (40, 60): upside down, standing on (30, 30) from below.
-      {"half turn", 720, false, 1801, {20, 30, 40, 50}},
+      {"half turn", "T", 720, false, 1801, 30, {20, 30, 40, 50}, 400},
       // Upright like angle 0, but hanging from (30, 30) by the top edge.
-      {"flipped half turn", 720, true, 1, {20, 40, 40, 60}},
+      {"flipped half turn", "T", 720, true, 1, 30, {20, 40, 40, 60}, 400},
+      // Wider than tall: c is the width. Corner (20, 10), the cell x 20..59, y 10..39.
+      {"wide", "TT", 0, false, 1, 40, {20, 20, 60, 40}, 800},
+      // Corner (60, 40), the same cell upside down.
+      {"wide flipped", "TT", 0, true, 1801, 40, {20, 10, 60, 30}, 800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     working.bitmap().fill(clWhite);
     scratch.bitmap().fill(clBlack);
-    painter.rotchar("T", c.angle, 300, 400, c.flip, false);
+    painter.rotchar(c.text, c.angle, 300, 400, c.flip, false);
     EXPECT_EQ(lastEscapement(), c.escapement);
-    EXPECT_EQ(inkBounds(scratch, {0, 0, 60, 60}), c.scratchInk);
-    EXPECT_EQ(countColor(scratch, ink), 400);
-    EXPECT_EQ(scratch.pixel(60, 59), clBlack);
-    EXPECT_EQ(scratch.pixel(59, 60), clBlack);
-    expectSquareCopied(300, 400, 30);
+    const int side = 2 * c.c;
+    EXPECT_EQ(nonWhiteBounds(scratch, {0, 0, side, side}), c.scratchInk);
+    EXPECT_EQ(countColor(scratch, ink), c.inkPixels);
+    EXPECT_EQ(scratch.pixel(side, side - 1), clBlack);
+    EXPECT_EQ(scratch.pixel(side - 1, side), clBlack);
+    expectSquareCopied(300, 400, c.c);
   }
 }
 
@@ -206,10 +218,10 @@ TEST_F(GlyphPainterTest, SquareCutsFarCorners) {
     working.bitmap().fill(clWhite);
     painter.rotchar("D", c.angle, 300, 300, false, false);
     expectSquareCopied(300, 300, 30);
-    EXPECT_EQ(inkBounds(working, {0, 0, 768, 768}), c.workingInk);
+    EXPECT_EQ(nonWhiteBounds(working, {0, 0, 768, 768}), c.workingInk);
   }
   // The far corner of the last one was drawn on the scratch image beyond the square.
-  const Rect scratchInk = inkBounds(scratch, {0, 0, 100, 100});
+  const Rect scratchInk = nonWhiteBounds(scratch, {0, 0, 100, 100});
   EXPECT_GT(scratchInk.right, 60);
   EXPECT_GT(scratchInk.bottom, 60);
 }
@@ -239,7 +251,7 @@ TEST_F(GlyphPainterTest, MergeModes) {
   working.bitmap().fill(ink);
   painter.rotchar("I", 0, 300, 300, false, true);
   EXPECT_EQ(countColor(working, clWhite), glyphArea);
-  EXPECT_EQ(inkBounds(working, {280, 260, 320, 310}), (Rect{280, 260, 320, 310}));
+  EXPECT_EQ(nonWhiteBounds(working, {280, 260, 320, 310}), (Rect{280, 260, 320, 310}));
   for (int y = 270; y < 300; ++y) {
     for (int x = 290; x < 310; ++x) {
       ASSERT_EQ(working.pixel(x, y), clWhite) << x << "," << y;
@@ -290,7 +302,7 @@ TEST(GlyphPainterRendered, RealGlyphCellMeetsTheAnchor) {
     SCOPED_TRACE(testing::Message() << c.angle << (c.flip ? " flipped" : ""));
     surfaces.working.bitmap().fill(clWhite);
     surfaces.painter.rotchar("H", c.angle, anchor.x, anchor.y, c.flip, false);
-    const Rect cell = inkBounds(surfaces.working, {0, 0, 768, 768});
+    const Rect cell = nonWhiteBounds(surfaces.working, {0, 0, 768, 768});
     const int middleX = (cell.left + cell.right) / 2;
     const int middleY = (cell.top + cell.bottom) / 2;
     const Point midpoint = c.edge == Edge::Bottom  ? Point{middleX, cell.bottom}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/result.h"
+
+namespace velmo {
+
+// The 768 x 768 seal as an 8-bit RGBA PNG file: ink pixels opaque in `ink`, paper pixels
+// white and fully transparent, so the seal can be laid over a document. The gauge counts
+// pixels (maximum 768 x 768) and is left shown. Fails only when the encoder runs out of memory.
+Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge);
+
+}  // namespace velmo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where the pictures a design names are found. A relative name is tried in the current
+// directory first, then in the folder of the design file being restored, then in the
+// program's own asset folders, so the default pictures show wherever the program starts.
+namespace velmo {
+
+// Whether the file can be opened for reading: opened and closed again without an error. A
+// folder cannot be read as a file and is refused. Nothing is reported to the user.
+bool canOpenForReading(const std::filesystem::path& fileName);
+
+class PictureLookup {
+ public:
+  // assetFolders: the program's own picture folders, tried in this order after the others.
+  explicit PictureLookup(std::vector<std::filesystem::path> assetFolders = {});
+
+  // While it lives, the folder of designFile is tried after the current directory. Made by
+  // the design reader for the time it restores a design; the lookup must outlive it.
+  class RestoringDesign {
+   public:
+    RestoringDesign(const RestoringDesign&) = delete;
+    RestoringDesign& operator=(const RestoringDesign&) = delete;
+    ~RestoringDesign();
+
+   private:
+    friend class PictureLookup;
+    RestoringDesign(PictureLookup& lookup, std::optional<std::filesystem::path> previous);
+    PictureLookup& lookup_;
+    std::optional<std::filesystem::path> previous_;
+  };
+  [[nodiscard]] RestoringDesign restoring(const std::filesystem::path& designFile);
+
+  // The first place where the named file can be opened for reading, or nothing. An absolute
+  // name is only tried as it is; an empty name is never found.
+  std::optional<std::filesystem::path> find(const std::string& name) const;
+
+  // Where a load of the name reads from: the place found, or the name as given, so that a
+  // file found nowhere fails with the message for the name itself.
+  std::filesystem::path resolve(const std::string& name) const;
+
+  const std::vector<std::filesystem::path>& assetFolders() const { return assetFolders_; }
+
+ private:
+  std::vector<std::filesystem::path> assetFolders_;
+  std::optional<std::filesystem::path> designFolder_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+// Writing whole files so that nothing is lost when a write fails.
+namespace velmo {
+
+// The toolkit's message for a file operation that failed with this errno value: "File not
+// found", "File access denied", "Disk full", otherwise "I/O error N".
+std::string fileErrorMessage(int errnoValue);
+
+// Makes `bytes` the whole content of the file at `path`. They go into a new file beside it
+// that is renamed over it only once complete, so on any failure an existing file keeps its old
+// content and no temporary file is left. A link is written through and an existing file keeps
+// its permission bits. An existing target that is not a regular file, or that has no write
+// permission bit at all (which would not stop the superuser writing in place, but stops this),
+// is refused as "File access denied".
+Result<void> replaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace velmo

@@ -1,0 +1,132 @@
+#include "render/centre_block.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/arith.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr std::int32_t canvasCentre = 384;
+
+// The same threshold as the centre preview's: inked below 384 - brightness.
+bool isInk(Color color, int brightness) {
+  return color.brightnessSum() < 384 - brightness;
+}
+
+// The picture index for each box offset -r..r, stretching the picture's `size` pixels over
+// the box, nearest pixel, truncating.
+std::vector<std::int32_t> sourceIndexes(std::int32_t r, std::int32_t size) {
+  std::vector<std::int32_t> indexes;
+  indexes.reserve(static_cast<std::size_t>(2 * r + 1));
+  for (std::int32_t d = -r; d <= r; ++d) {
+    indexes.push_back(wrapMul(d + r, size - 1) / r / 2);
+  }
+  return indexes;
+}
+
+void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
+                 const CentreBlockControls& controls, const CentreBlockTargets& targets) {
+  Gauge& gauge = targets.gauge;
+  const std::int32_t roomAcross = wrapAdd(outline.semiA, ringOffset);
+  const std::int32_t roomDown = wrapAdd(outline.semiB, ringOffset);
+  if (roomAcross < 0 || roomDown < 0) {
+    return;
+  }
+  const std::int32_t rx = wrapMul(controls.width.position, roomAcross) / 100;
+  const std::int32_t ry = wrapMul(controls.height.position, roomDown) / 100;
+  const std::int32_t area = wrapMul(rx, ry);
+  gauge.show(false);
+  gauge.setMaxValue(wrapMul(4, area));
+  gauge.setProgress(wrapMul(3, area));
+  gauge.show(true);
+  const Bitmap& picture = controls.picture.bitmap();
+  // A box without width or height cannot stretch the picture over it.
+  if (rx <= 0 || ry <= 0 || picture.width() == 0 || picture.height() == 0) {
+    return;
+  }
+  const std::vector<std::int32_t> columns = sourceIndexes(rx, picture.width());
+  const std::vector<std::int32_t> rows = sourceIndexes(ry, picture.height());
+  const int brightness = controls.brightness.position;
+  std::int32_t progress = wrapMul(3, area);
+  for (std::int32_t x = -rx; x <= rx; ++x) {
+    const std::int32_t px = columns[static_cast<std::size_t>(x + rx)];
+    for (std::int32_t y = -ry; y <= ry; ++y) {
+      progress = wrapAdd(progress, 1);
+      gauge.setProgress(progress);
+      if (isInk(picture.pixel(px, rows[static_cast<std::size_t>(y + ry)]), brightness)) {
+        targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
+      }
+    }
+  }
+}
+
+std::uint8_t styleOf(const CentreLine& line) {
+  return static_cast<std::uint8_t>((line.bold.checked ? 1 : 0) | (line.italic.checked ? 2 : 0));
+}
+
+void selectFont(GlyphPainter& glyphs, const CentreLine& line) {
+  glyphs.setsf(line.size.value(), line.font.text, styleOf(line));
+}
+
+// The height of the line's tallest glyph; a star mark measures as the star glyph.
+std::int32_t lineHeight(const CentreLine& line, const CentreBlockControls& controls,
+                        const CentreBlockTargets& targets) {
+  std::int32_t height = 0;
+  selectFont(targets.glyphs, line);
+  for (const char ch : line.text.text) {
+    std::int32_t glyphHeight = 0;
+    if (ch == '*') {
+      targets.glyphs.setsf(line.size.value(), controls.starFont, styleOf(line));
+      glyphHeight =
+          targets.scratch.textHeight(std::string(1, static_cast<char>(controls.starCode)));
+      selectFont(targets.glyphs, line);
+    } else {
+      glyphHeight = targets.scratch.textHeight(std::string(1, ch));
+    }
+    height = std::max(height, std::abs(glyphHeight));
+  }
+  return height;
+}
+
+void drawLines(const CentreBlockControls& controls, const CentreBlockTargets& targets) {
+  Gauge& gauge = targets.gauge;
+  gauge.show(false);
+  gauge.setMaxValue(24);
+  gauge.setProgress(18);
+  gauge.show(true);
+  std::array<std::int32_t, 6> heights{};
+  std::int32_t total = 0;
+  for (std::size_t i = 0; i < controls.lines.size(); ++i) {
+    heights[i] = lineHeight(controls.lines[i], controls, targets);
+    if (!controls.lines[i].text.text.empty()) {
+      total += heights[i];
+    }
+  }
+  std::int32_t y = canvasCentre - total / 2;
+  for (std::size_t i = 0; i < controls.lines.size(); ++i) {
+    const CentreLine& line = controls.lines[i];
+    selectFont(targets.glyphs, line);
+    y += heights[i];
+    targets.glyphs.rotchar(line.text.text, 0, canvasCentre, y, false, false);
+    gauge.setProgress(18 + static_cast<int>(i) + 1);
+  }
+}
+
+}  // namespace
+
+void drawCentreBlock(const OutlineModel& outline, std::int32_t ringOffset,
+                     const CentreBlockControls& controls, const CentreBlockTargets& targets) {
+  if (controls.pictureInCentre.checked) {
+    drawPicture(outline, ringOffset, controls, targets);
+  } else {
+    drawLines(controls, targets);
+  }
+  targets.gauge.show(false);
+}
+
+}  // namespace velmo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "outline/outline_model.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+
+namespace velmo {
+
+// The controls the frame band reads when it runs.
+struct FrameBandControls {
+  const UpDown& thickness;        // UpDown2: tenths of a millimetre
+  const CheckBox& convex;         // CheckBox47: the band lies outside the outline
+  const SpinEdit& pictureCount;   // SpinEdit16: pictures round the outline
+  const CheckBox& perpendicular;  // CheckBox48: polygonal bands along the edges' normals
+  const Canvas& framePicture;     // Image7
+  const Shape& swatch;            // Shape1: the ink colour
+};
+
+// What the frame band draws on and sets.
+struct FrameBandTargets {
+  Canvas& working;  // Image5, freshly wiped
+  Gauge& gauge;     // Gauge2: run to half-way
+  Color& pickedColor;
+  std::int32_t& ringOffset;  // where the first ring starts
+};
+
+// Draws the frame band along the whole outline, the first step of a render pass: a band of
+// the chosen thickness outside or inside the outline, patterned by the frame picture repeated
+// round it. Picture columns map to runs of outline samples and picture rows to layers across
+// the band, the picture's top edge facing away from the centre; every dark pixel becomes a
+// small quadrilateral in the swatch colour. Ends with ringOffset at the band's inner edge.
+// When there are more pictures than half the samples, no picture gets a sample: the band is
+// left undrawn.
+void drawFrameBand(OutlineModel& outline, const FrameBandControls& controls,
+                   const FrameBandTargets& targets);
+
+}  // namespace velmo
