@@ -1,16 +1,4 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
+// cp1251(u8"...") lives in platform/cp1251.h; include that header instead.
 #include "platform/cp1251.h"
-
-namespace velmo {
-
-// The window's Russian texts are written here as UTF-8 literals and held as Windows-1251
-// bytes, as every text of the program.
-inline std::string cp1251(std::u8string_view text) {
-  return utf8ToCp1251(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-}
-
-}  // namespace velmo

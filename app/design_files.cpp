@@ -2,10 +2,13 @@
 // whole before anything changes, so a broken file leaves the design as it was; an accepted
 // one is applied field by field in file order, the controls running their handlers as they
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
+#include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <string>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
@@ -84,9 +87,9 @@ LineLook lookOf(const Edit& box) {
           box.font.bold(),         box.font.italic(),           box.font.underline()};
 }
 
-// writelinefont's counterpart on the box: colours, family, then the style cleared and the
-// stored styles added.
-void readlinefont(Edit& box, const LineLook& look) {
+// A stored look on its box: colours, family, then the style cleared and the stored styles
+// added.
+void applyLook(Edit& box, const LineLook& look) {
   box.color = restoredColor(look.boxColor);
   box.font.color = restoredColor(look.fontColor);
   setFontFamily(box.font, look.fontName);
@@ -107,7 +110,7 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
     form.textLines[i].font.itemIndex = -1;
   }
   for (int i = 0; i < kLineCount; ++i) {
-    readlinefont(form.textLines[i].text, design.looks[i]);
+    applyLook(form.textLines[i].text, design.looks[i]);
   }
   form.starIndex = design.starIndex;
   const StarGlyph& star = starTable[design.starIndex - 1];
@@ -137,7 +140,8 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
   }
 }
 
-// The centre picture, the outline and the frame picture, in that order.
+// The centre picture, the outline and the frame picture, in that order. A picture that
+// cannot be loaded has been reported by its loader; the rest of the design still applies.
 void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
   form.centrePicFile = design.centrePicFile;
   form.loadbmp(form.centrePicFile);
@@ -155,7 +159,10 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
   form.clearing();
   // An outline whose samples do not all fit keeps those that do; drawing never fails.
   (void)outline.initthat();
-  form.loadbmp2(design.framePicFile);
+  // The design keeps the stored name even when it is empty or names no loadable picture,
+  // where the loader leaves the name alone.
+  form.framePicFile = design.framePicFile;
+  form.loadbmp2(form.framePicFile);
 }
 
 }  // namespace

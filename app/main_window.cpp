@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -298,8 +298,6 @@ void TForm1::bindHandlers() {
   Button2.onClick = [this] { Button2Click(); };
   Button3.onClick = [this] { Button3Click(); };
   Button6.onClick = [this] { Button6Click(); };
-  Button14.onClick = [this] { Button14Click(); };
-  Button15.onClick = [this] { Button15Click(); };
   CheckBox45.onClick = [this] { CheckBox45Click(); };
   SpeedButton16.onClick = [this] { SpeedButton16Click(); };
   ScrollBar1.onChange = [this] { ScrollBar1Change(); };
@@ -323,6 +321,16 @@ void TForm1::bindHandlers() {
     ring.inverted.onClick = [this, &ring] { ringInvertClick(ring); };
     ring.underlined.onClick = [this, &ring] { ringUnderlineClick(ring); };
   }
+  // Pictures and their settings.
+  Button4.onClick = [this] { Button4Click(); };
+  Button5.onClick = [this] { Button5Click(); };
+  Button9.onClick = [this] { Button9Click(); };
+  UpDown2.onClick = [this](UpDownButton) { UpDown2Click(); };
+  UpDown3.onClick = [this](UpDownButton) { UpDown3Click(); };
+  UpDown4.onClick = [this](UpDownButton) { UpDown4Click(); };
+  UpDown5.onClick = [this](UpDownButton) { UpDown5Click(); };
+  UpDown6.onClick = [this](UpDownButton) { UpDown6Click(); };
+  UpDown7.onClick = [this](UpDownButton button) { UpDown7Click(button); };
   // Seal page: ink, ageing effects, export and printing.
   TrackBar2.onChange = [this] { TrackBar2Change(); };
   TrackBar3.onChange = [this] { TrackBar3Change(); };

@@ -10,6 +10,7 @@
 #include "outline/editor.h"
 #include "outline/outline_model.h"
 #include "params/design_record.h"
+#include "picture/picture_lookup.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -17,7 +18,9 @@
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/user_dialogs.h"
+#include "render/glyphs.h"
 #include "render/preview.h"
+#include "render/ring_state.h"
 
 namespace velmo {
 
@@ -263,6 +266,11 @@ class TForm1 {
   // The outline model: its kind (shapeKind), whether it is round (isRound), its size, vertex
   // and sample tables. It draws on the mock-up Image2.
   OutlineModel outline{Image2.canvas};
+  // Turned glyphs for the rings and the centre, composed on Image9 and combined with Image5.
+  GlyphPainter glyphs{Image5.canvas, Image9.canvas, PaintBox2.font, outline.trig, inkColor};
+  // The text rings' state through a render pass: ringOffset and what each ring leaves for
+  // the next (app/rings.cpp).
+  RingState ringState;
   // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
   // writes the outline model, editTool and the labels round the mock-up.
   OutlineEditor outlineEditor{outline,
@@ -272,6 +280,9 @@ class TForm1 {
                                Label18, CheckBox22, Label45}};
   // The decimal separator of the read-outs: the user's, as the locale gave it at start.
   char decimalSeparator = systemDecimalSeparator();
+  // Where the pictures a design names are found (app/pictures.cpp): the current directory,
+  // the folder of a design being restored, then the program's own picture folders.
+  PictureLookup pictureLookup{programPictureFolders()};
 
   // The fourteen text lines in the order Edit1..Edit8, Edit10..Edit15, and the four rings.
   const std::array<TextLineControls, 14> textLines;
@@ -367,6 +378,19 @@ class TForm1 {
   void setPrinter(Printer& printer) { printer_ = &printer; }
   // ---- end of the seal page's ink, effects, export and printing ----
 
+  // ---- Text rings (app/rings.cpp) ----
+  // The four rings from their controls and the border line inside them.
+  void cirall();
+  // One ring: the clockwise and counter-clockwise line with their fonts, sizes and styles.
+  void cirstring(std::string_view cwText, std::string_view ccwText, std::string_view cwFont,
+                 std::string_view ccwFont, std::int32_t cwSize, std::int32_t ccwSize,
+                 std::uint8_t cwStyle, std::uint8_t ccwStyle, bool underline, bool inverted);
+  // The decorations of the ring being laid: inverted band, corner stars, underline.
+  void ringband();
+  void cornerstars(std::int32_t size, std::uint8_t style, bool merge);
+  void ringuline(bool inverted);
+  // ---- end of the text rings ----
+
   // ---- Design files (app/design_files.cpp) ----
   void Button15Click();  // "Сохранить" beside "Параметры": save the design in a file
   void Button14Click();  // "Загрузить" beside "Параметры": restore a design from a file
@@ -380,6 +404,35 @@ class TForm1 {
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
   // ---- end of the design files ----
+
+  // ---- Pictures, frame band and centre block (app/pictures.cpp) ----
+  // The program's own picture folders: beside the program when installed, then the sources'.
+  static std::vector<std::filesystem::path> programPictureFolders();
+  // True when the named picture is found and can be opened for reading.
+  bool canopen(const std::string& fileName) const;
+  // Loads the centre picture, when a name is given that can be opened, and rebuilds the
+  // centre preview; a name that cannot be opened is skipped without a word. A file that opens
+  // but is no usable picture is refused with its message and changes nothing (false).
+  bool loadbmp(const std::string& fileName);
+  // Loads the frame picture, which then gives framePicFile its name, and rebuilds the frame
+  // preview; an empty name only rebuilds the preview. A file that cannot be loaded is refused
+  // with its message and changes nothing (false).
+  bool loadbmp2(const std::string& fileName);
+  void Button4Click();  // "Загрузить": choose a centre picture
+  void Button5Click();  // "Ok": the brightness onto the centre preview
+  void Button9Click();  // "Загрузить": choose a frame picture
+  void UpDown3Click();  // the numbered frames r1..r4, each with its thickness
+  // The read-outs of the frame thickness, the text indent and the centre picture's height
+  // and width; UpDown7 moves both sizes at once.
+  void UpDown2Click();
+  void UpDown4Click();
+  void UpDown5Click();
+  void UpDown6Click();
+  void UpDown7Click(UpDownButton button);
+  // The first and the last stage of a render pass.
+  void circleramka();
+  void makecen();
+  // ---- end of pictures, frame band and centre block ----
 
  private:
   // The direction grid's pictures and clicks, from one table (app/smear_arrows.cpp).

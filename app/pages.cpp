@@ -148,7 +148,10 @@ void TForm1::Button6Click() {
               .wipeSource = canvas,
               .preview = Image6.canvas,
               .previewWindow = previewWindow()},
-             inkColor, RenderStages{});
+             inkColor,
+             RenderStages{.frameBand = [this] { circleramka(); },
+                          .rings = [this] { cirall(); },
+                          .centre = [this] { makecen(); }});
 }
 
 }  // namespace velmo

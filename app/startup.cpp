@@ -20,6 +20,7 @@ void TForm1::FormCreate() {
                                                  65536 * TrackBar4.position));
   Shape1.brushColor = pickedColor;
   inkColor = pickedColor;
+  loadbmp2({});
   starIndex = 1;
   changestar(starTable[0].font, starTable[0].code);
   fillfontlists();
@@ -29,13 +30,16 @@ void TForm1::FormCreate() {
   Image2.canvas.ellipse(7, 7, 147, 147);
   editTool = 0;
   hidebmp(false);
+  loadbmp("rusgerb.bmp");
   restoreFromCommandLine(firstArgument_);
 }
 
 void TForm1::restoreFromCommandLine(const std::string& firstArgument) {
-  if (!firstArgument.empty()) {
-    loadparams(firstArgument);
+  if (firstArgument.empty()) {
+    return;
   }
+  // Restoring a named design belongs to the design-file reader, which is not part of the
+  // program yet; until it is, a named file is left alone.
 }
 
 }  // namespace velmo

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kCentre = OutlineEditor::kCentre;
 
-// The editor's texts are written here in UTF-8 and held, like every text, as Windows-1251.
-std::string windows1251(std::u8string_view text) {
-  return utf8ToCp1251(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-}
 
 // What each tool button sets besides editTool.
 struct ToolSetup {
@@ -55,15 +51,13 @@ std::int32_t mockupRadius(Point p) {
 
 // Millimetres on the mock-up: 1.9 mm for the 70 pixels of the start radius.
 std::string millimetres(Real pixels, char decimalSeparator) {
-  return formatFixed(pixels * 1.9L / 70, 4, 2, decimalSeparator) + windows1251(u8" мм");
+  return formatFixed(pixels * 1.9L / 70, 4, 2, decimalSeparator) + cp1251(u8" мм");
 }
 
-// The samples the model gives an edge: Round(1.5 x length) steps and one sample more, none
-// for an edge of no steps. It mirrors the model's step rule so that a click can be refused
-// before anything is written.
+// The samples the model gives an edge: its steps and one sample more, none for an edge of no
+// steps, so that a click can be refused before anything is written.
 std::int64_t edgeSamples(std::int32_t dx, std::int32_t dy) {
-  const std::int32_t lengthSquared = wrapAdd(wrapMul(dx, dx), wrapMul(dy, dy));
-  const std::int32_t steps = roundHalfEven(std::sqrt(static_cast<Real>(lengthSquared)) * 1.5L);
+  const std::int32_t steps = OutlineModel::stepsForEdge(dx, dy);
   return steps > 0 ? std::int64_t{steps} + 1 : 0;
 }
 
@@ -82,8 +76,8 @@ void OutlineEditor::chooseTool(ShapeTool tool) {
     model_.vertCount = 0;
   }
   rubberActive = setup.rubberActive;
-  controls_.hintFirst.caption = windows1251(setup.hintFirst);
-  controls_.hintSecond.caption = windows1251(setup.hintSecond);
+  controls_.hintFirst.caption = cp1251(setup.hintFirst);
+  controls_.hintSecond.caption = cp1251(setup.hintSecond);
   if (setup.sideCountShown) {
     controls_.sideCount.visible = true;
     controls_.sideCountCaption.visible = true;
@@ -97,12 +91,12 @@ void OutlineEditor::chooseTool(ShapeTool tool) {
 
 void OutlineEditor::mouseMove(int x, int y, char decimalSeparator) {
   if (controls_.heading.caption.empty()) {
-    controls_.heading.caption = windows1251(u8"Тек. координаты от центра:");
+    controls_.heading.caption = cp1251(u8"Тек. координаты от центра:");
   }
   if (tool() == ShapeTool::Circle || tool() == ShapeTool::Polygon) {
     mockRadius = mockupRadius({x, y});
     controls_.radius.caption =
-        windows1251(u8"Радиус=") + millimetres(static_cast<Real>(mockRadius), decimalSeparator);
+        cp1251(u8"Радиус=") + millimetres(static_cast<Real>(mockRadius), decimalSeparator);
   }
   if (rubberActive) {
     if (rubberShown) {
@@ -217,16 +211,16 @@ void OutlineEditor::report(BuildResult result) {
 void OutlineEditor::refuse(Refusal refusal) {
   switch (refusal) {
     case Refusal::TooManyVertices:
-      controls_.hintFirst.caption = windows1251(u8"Слишком много вершин");
-      controls_.hintSecond.caption = windows1251(u8"Ломанная не изменена");
+      controls_.hintFirst.caption = cp1251(u8"Слишком много вершин");
+      controls_.hintSecond.caption = cp1251(u8"Ломанная не изменена");
       break;
     case Refusal::PolylineTooLong:
-      controls_.hintFirst.caption = windows1251(u8"Слишком длинная ломанная");
-      controls_.hintSecond.caption = windows1251(u8"Ломанная не изменена");
+      controls_.hintFirst.caption = cp1251(u8"Слишком длинная ломанная");
+      controls_.hintSecond.caption = cp1251(u8"Ломанная не изменена");
       break;
     case Refusal::OutlineCut:
-      controls_.hintFirst.caption = windows1251(u8"Контур слишком длинный");
-      controls_.hintSecond.caption = windows1251(u8"Часть точек отброшена");
+      controls_.hintFirst.caption = cp1251(u8"Контур слишком длинный");
+      controls_.hintSecond.caption = cp1251(u8"Часть точек отброшена");
       break;
   }
 }

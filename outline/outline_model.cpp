@@ -66,6 +66,11 @@ void OutlineModel::circling(std::int32_t a, std::int32_t b) {
   }
 }
 
+std::int32_t OutlineModel::stepsForEdge(std::int32_t dx, std::int32_t dy) {
+  const std::int32_t lengthSquared = wrapAdd(wrapMul(dx, dx), wrapMul(dy, dy));
+  return roundHalfEven(std::sqrt(static_cast<Real>(lengthSquared)) * 1.5L);
+}
+
 BuildResult OutlineModel::liningt(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                   std::int32_t y2, std::int32_t edge, bool addSamples) {
   if (!EdgeTable::holds(edge)) {
@@ -90,7 +95,7 @@ BuildResult OutlineModel::liningt(std::int32_t x1, std::int32_t y1, std::int32_t
     footX = roundHalfEven(static_cast<Real>(dx) * t + static_cast<Real>(x1));
     footY = roundHalfEven(static_cast<Real>(dy) * t + static_cast<Real>(y1));
   }
-  const std::int32_t steps = roundHalfEven(std::sqrt(static_cast<Real>(lengthSquared)) * 1.5L);
+  const std::int32_t steps = stepsForEdge(dx, dy);
 
   edgeFootX[edge] = footX;
   edgeFootY[edge] = footY;

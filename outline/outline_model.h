@@ -123,6 +123,9 @@ class OutlineModel {
 
   // The line through (px, py) with the slope of the direction (x1, y1) -> (x2, y2); a
   // vertical direction takes twice its rise as a finite slope.
+  // The sampling steps of an edge with the extent (dx, dy): Round(1.5 x its length).
+  static std::int32_t stepsForEdge(std::int32_t dx, std::int32_t dy);
+
   static SlopeLine getuline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                             std::int32_t px, std::int32_t py);
   // The crossing point of two lines, rounded; parallel lines cross far away, not nowhere.

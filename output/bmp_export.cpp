@@ -79,8 +79,7 @@ std::string encodeSealBmp(const Bitmap& working, Color ink, Gauge& gauge) {
   return bytes;
 }
 
-Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink,
-                      Gauge& gauge) {
+Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink, Gauge& gauge) {
   if (endsWithPng(fileName)) {
     const Result<std::string> png = encodeSealPng(working, ink, gauge);
     if (!png) {

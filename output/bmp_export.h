@@ -29,7 +29,6 @@ std::string encodeSealBmp(const Bitmap& working, Color ink, Gauge& gauge);
 // Saves the seal as `fileName` through a temporary file beside it (an old file stays as it
 // was when the save fails): as a PNG whose paper is transparent when the name ends in ".png"
 // (in any case), otherwise as the BMP above.
-Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink,
-                      Gauge& gauge);
+Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink, Gauge& gauge);
 
 }  // namespace velmo

@@ -57,7 +57,8 @@ void smearline(Canvas& working, Point from, Point to, int tolerance, Color inkCo
                Color pickedColor) {
   // The walk is the Bresenham line that drives along the longer extent (X when they are
   // equal) from its smaller end, which raster::line lays exactly so.
-  const bool steep = std::llabs(std::int64_t{to.x} - from.x) < std::llabs(std::int64_t{to.y} - from.y);
+  const bool steep =
+      std::llabs(std::int64_t{to.x} - from.x) < std::llabs(std::int64_t{to.y} - from.y);
   const Color wanted = steep ? pickedColor : inkColor;
   // Off the canvas nothing reads as the wanted colour and nothing is painted, and a line
   // meets the canvas in one stretch of its walk, so walking only that stretch changes nothing.

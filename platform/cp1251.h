@@ -23,4 +23,10 @@ std::string cp1251ToUtf8(std::string_view bytes);
 // UTF-8 sequence.
 std::string utf8ToCp1251(std::string_view utf8);
 
+// The program's own Russian texts are written as UTF-8 literals and held as Windows-1251
+// bytes, like every text: cp1251(u8"Создать!").
+inline std::string cp1251(std::u8string_view text) {
+  return utf8ToCp1251(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
 }  // namespace velmo

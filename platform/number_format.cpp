@@ -154,10 +154,15 @@ std::string formatGeneral(Real value, char decimalSeparator) {
 }
 
 char systemDecimalSeparator() {
-  return decimalSeparatorOf(std::localeconv()->decimal_point);
+  return decimalSeparatorFor(std::setlocale(LC_NUMERIC, nullptr), std::localeconv()->decimal_point);
 }
 
-char decimalSeparatorOf(const char* localeDecimalPoint) {
+char decimalSeparatorFor(const char* localeName, const char* localeDecimalPoint) {
+  const std::string_view name = localeName == nullptr ? "C" : localeName;
+  const bool unconfigured = name == "C" || name == "POSIX" || name.starts_with("C.");
+  if (unconfigured) {
+    return ',';
+  }
   if (localeDecimalPoint == nullptr || std::strlen(localeDecimalPoint) != 1) {
     return '.';
   }

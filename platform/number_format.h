@@ -29,9 +29,11 @@ std::string formatGeneral(Real value, char decimalSeparator);
 // later changes of the environment.
 char systemDecimalSeparator();
 
-// The separator for a locale's decimal point string: its one byte, or '.' when the locale
-// gives none or a point of several bytes (a multi-byte character that a Windows-1251 text
-// cannot hold).
-char decimalSeparatorOf(const char* localeDecimalPoint);
+// The separator for a locale (its LC_NUMERIC name and decimal point string). With no locale
+// configured (the C or POSIX locale, also C.UTF-8) the program's Russian comma is used, the
+// one its start-up read-outs such as "0,5 мм" are written with. Otherwise the locale's one
+// byte, or '.' when it gives none or a point of several bytes (a multi-byte character that a
+// Windows-1251 text cannot hold).
+char decimalSeparatorFor(const char* localeName, const char* localeDecimalPoint);
 
 }  // namespace velmo

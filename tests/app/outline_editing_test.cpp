@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "platform/number_format.h"
 #include "tests/app/form_fixture.h"
 

@@ -1,6 +1,8 @@
 // Protects the seal page's handlers on a drawn seal: the sliders and "Тушь", the arrow grid,
 // "Авто", "Размазать" and "Неточность", "Сохранить" with its dialog, and printing through the
 // print dialog and a recording printer.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,7 +11,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/app/form_fixture.h"
@@ -272,7 +273,8 @@ TEST_F(SealEffectsTest, PrintButtonPrintsAfterTheDialog) {
   form.Button10.click();
   EXPECT_EQ(printer.calls,
             (std::vector<std::string>{"begin 360", "image 593x593 at 1703,2724", "end"}));
-  EXPECT_EQ(printer.dot(1703 + 34 * 360 / 466 + 1, 2724 + 384 * 360 / 466), blue);
+  // Dot 27 of row 296 shows canvas pixel (34, 383), on the ring's left edge.
+  EXPECT_EQ(printer.dot(1703 + 27, 2724 + 296), blue);
   EXPECT_FALSE(form.Gauge2.visible);
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
 
 namespace velmo {

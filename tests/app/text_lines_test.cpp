@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
 
 namespace velmo {

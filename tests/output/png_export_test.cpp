@@ -76,8 +76,8 @@ TEST_F(PngExport, PaperIsTransparentAndInkOpaque) {
 // Laid on white paper, as the program's own decoder shows it, the picture is the seal in two
 // colours.
 TEST_F(PngExport, ReadsBackAsTheSealOnWhite) {
-  const Result<Bitmap> decoded = decodePicture(
-      std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  const Result<Bitmap> decoded =
+      decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   Bitmap expected(768, 768);
   expected.setPixel(0, 0, ink);

@@ -40,10 +40,10 @@ TEST(Printing, OffsetsFollowTheSheetScale) {
     int dotsPerInch;
     Point expected;
   } cases[] = {
-      {{40, 64}, 360, {1703, 2724}},       // about 120 mm and 192 mm
-      {{-7, -7}, 360, {-298, -298}},       // toward zero, not down
-      {{0, 0}, 2880, {0, 0}},              //
-      {{70, 99}, 2880, {23843, 33719}},    // the far corner of the sheet
+      {{40, 64}, 360, {1703, 2724}},           // about 120 mm and 192 mm
+      {{-7, -7}, 360, {-298, -298}},           // toward zero, not down
+      {{0, 0}, 2880, {0, 0}},                  //
+      {{70, 99}, 2880, {23843, 33719}},        // the far corner of the sheet
       {{1000, 1000}, 2880, {-54379, -31789}},  // past 2^31: the wrapped product
   };
   for (const auto& c : cases) {

@@ -148,8 +148,8 @@ TEST_F(AgeingTest, ToleranceProlongsInkRunsByOneLessThanItself) {
   EXPECT_EQ(working.bitmap(), before);
 
   smearline(working, {50, 50}, {10, 50}, 9, ink, picked);
-  EXPECT_TRUE(matchesPicture(working.bitmap(), {18, 50},
-                             {"..###########..............######.."}, ink));
+  EXPECT_TRUE(
+      matchesPicture(working.bitmap(), {18, 50}, {"..###########..............######.."}, ink));
 }
 
 // A line exactly diagonal is walked along X from its left end and looks for the ink colour;
@@ -187,8 +187,7 @@ TEST_F(AgeingTest, SteepLineWalksAlongYAndTestsThePickedColour) {
   working.setPixel(10, 40, picked);
   smearline(working, {10, 40}, {13, 46}, 4, ink, picked);
   EXPECT_TRUE(matchesPicture(working.bitmap(), {9, 40},
-                             {".#....", "..#...", "..#...", "...#..", "......", "......",
-                              "......"},
+                             {".#....", "..#...", "..#...", "...#..", "......", "......", "......"},
                              picked));
 }
 

@@ -13,7 +13,7 @@ TEST(InkColour, SlidersComposeBlueGreenRed) {
     int red, green, blue;
     std::uint32_t expected;
   } cases[] = {
-      {255, 0, 0, 0x000000FF}, {0, 0, 255, 0x00FF0000},     {0, 255, 0, 0x0000FF00},
+      {255, 0, 0, 0x000000FF},        {0, 0, 255, 0x00FF0000},     {0, 255, 0, 0x0000FF00},
       {0x12, 0x34, 0x56, 0x00563412}, {255, 255, 255, 0x00FFFFFF}, {0, 0, 0, 0},
   };
   for (const auto& c : cases) {

@@ -95,33 +95,21 @@ TEST(NumberFormatTest, FormattingIgnoresTheLocale) {
   std::setlocale(LC_NUMERIC, kept.c_str());
 }
 
-// A locale's decimal point is taken when it is one byte; anything else reads as a point.
-TEST(NumberFormatTest, SeparatorOfALocaleDecimalPoint) {
-  EXPECT_EQ(decimalSeparatorOf(","), ',');
-  EXPECT_EQ(decimalSeparatorOf("."), '.');
-  EXPECT_EQ(decimalSeparatorOf(""), '.');
-  EXPECT_EQ(decimalSeparatorOf(nullptr), '.');
-  EXPECT_EQ(decimalSeparatorOf("\xd9\xab"), '.');  // U+066B, Arabic decimal separator
-}
-
-// The system separator follows the C locale's LC_NUMERIC.
-TEST(NumberFormatTest, SystemSeparatorFollowsTheLocale) {
-  const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
-  EXPECT_EQ(systemDecimalSeparator(), '.');
-  const char* commaLocale = nullptr;
-  for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      commaLocale = name;
-      break;
-    }
-  }
-  if (commaLocale != nullptr) {
-    EXPECT_EQ(systemDecimalSeparator(), ',') << commaLocale;
-  }
-  std::setlocale(LC_NUMERIC, kept.c_str());
-  if (commaLocale == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+// Protects the separator rule: a configured locale gives its own point, an unconfigured one
+// (C, POSIX, C.UTF-8) the Russian comma of the program's read-outs.
+TEST(NumberFormatTest, SeparatorFollowsTheLocale) {
+  struct Case {
+    const char* name;
+    const char* point;
+    char expected;
+  };
+  const Case cases[] = {{"ru_RU.UTF-8", ",", ','}, {"en_US.UTF-8", ".", '.'},
+                        {"de_DE.UTF-8", ",", ','}, {"C", ".", ','},
+                        {"POSIX", ".", ','},       {"C.UTF-8", ".", ','},
+                        {nullptr, ".", ','},       {"xx_XX.UTF-8", "\xD9\xAB", '.'},
+                        {"en_US.UTF-8", nullptr, '.'}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(decimalSeparatorFor(c.name, c.point), c.expected) << (c.name ? c.name : "null");
   }
 }
 

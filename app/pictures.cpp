@@ -1,0 +1,176 @@
+// The centre and frame pictures: choosing and loading them, their previews and the read-outs
+// of their settings; and the two render stages that draw them, the frame band and the centre
+// block, over the form's controls.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "app/captions.h"
+#include "app/main_window.h"
+#include "picture/picture_import.h"
+#include "platform/picture_decoder.h"
+#include "render/centre_block.h"
+#include "render/frame_band.h"
+
+namespace velmo {
+
+namespace {
+
+// One dialog filter for the centre and the frame pictures.
+std::string pictureFilter() {
+  return cp1251(
+      u8"Bmp рисунок (не упакованный!)|*.bmp|Png рисунок|*.png|Jpeg рисунок|*.jpg;*.jpeg");
+}
+
+// The thickness, in tenths of a millimetre, that goes with each numbered frame r1..r4.
+constexpr std::array<std::int16_t, 4> numberedFrameThickness{10, 3, 15, 15};
+
+// A length in tenths of a millimetre as the read-outs show it: "1 мм", "0,3 мм".
+std::string millimetres(int tenths, char decimalSeparator) {
+  return formatGeneral(tenths * 0.1L, decimalSeparator) + cp1251(u8" мм");
+}
+
+std::string percent(int value) {
+  return std::to_string(value) + "%";
+}
+
+CentreLine centreLineOf(const TextLineControls& line) {
+  return {line.text, line.font, line.size, line.bold, line.italic};
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> TForm1::programPictureFolders() {
+  std::vector<std::filesystem::path> folders;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    folders.push_back(program.parent_path() / "assets");
+    folders.push_back(program.parent_path() / ".." / "share" / "velmo");
+  }
+  // A program run from its build tree finds the pictures in the sources.
+  folders.emplace_back(VELMO_ASSETS_DIR);
+  return folders;
+}
+
+bool TForm1::canopen(const std::string& fileName) const {
+  return pictureLookup.find(fileName).has_value();
+}
+
+bool TForm1::loadbmp(const std::string& fileName) {
+  if (!fileName.empty() && canopen(fileName)) {
+    Result<Bitmap> picture = loadPicture(pictureLookup.resolve(fileName));
+    if (!picture) {
+      dialogs_.showMessage(picture.error());
+      return false;
+    }
+    takePicture(Image4, std::move(picture).value());
+  }
+  drawCentrePreview(Image4.canvas.bitmap(), TrackBar1.position, CheckBox46.checked, Image3.canvas,
+                    Gauge1);
+  return true;
+}
+
+bool TForm1::loadbmp2(const std::string& fileName) {
+  if (!fileName.empty()) {
+    Result<Bitmap> picture = loadPicture(pictureLookup.resolve(fileName));
+    if (!picture) {
+      dialogs_.showMessage(picture.error());
+      return false;
+    }
+    framePicFile = fileName;
+    takePicture(Image7, std::move(picture).value());
+  }
+  drawFramePreview(Image7.canvas.bitmap(), Image8.canvas);
+  return true;
+}
+
+void TForm1::Button4Click() {
+  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
+  if (!name || name->empty()) {
+    return;
+  }
+  // Unlike a design's picture, a chosen one that cannot be loaded is reported, and the
+  // picture and its name stay as they were.
+  Result<Bitmap> picture = loadPicture(pictureLookup.resolve(*name));
+  if (!picture) {
+    dialogs_.showMessage(picture.error());
+    return;
+  }
+  centrePicFile = *name;
+  takePicture(Image4, std::move(picture).value());
+  loadbmp({});
+}
+
+void TForm1::Button5Click() {
+  loadbmp({});
+}
+
+void TForm1::Button9Click() {
+  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
+  if (name && !name->empty()) {
+    loadbmp2(*name);
+  }
+}
+
+void TForm1::UpDown3Click() {
+  const int frame = UpDown3.position;
+  if (!loadbmp2("r" + std::to_string(frame) + ".bmp")) {
+    return;
+  }
+  if (frame >= 1 && frame <= static_cast<int>(numberedFrameThickness.size())) {
+    UpDown2.setPosition(numberedFrameThickness[static_cast<std::size_t>(frame - 1)]);
+  }
+  UpDown2Click();
+}
+
+void TForm1::UpDown2Click() {
+  Edit16.setText(millimetres(UpDown2.position, decimalSeparator));
+}
+
+void TForm1::UpDown4Click() {
+  Edit17.setText(millimetres(UpDown4.position, decimalSeparator));
+}
+
+void TForm1::UpDown5Click() {
+  Edit18.setText(percent(UpDown5.position));
+}
+
+void TForm1::UpDown6Click() {
+  Edit19.setText(percent(UpDown6.position));
+}
+
+void TForm1::UpDown7Click(UpDownButton button) {
+  const int step = button == UpDownButton::Next ? 1 : -1;
+  UpDown6.setPosition(UpDown6.position + step);
+  UpDown5.setPosition(UpDown5.position + step);
+  UpDown6Click();
+  UpDown5Click();
+}
+
+void TForm1::circleramka() {
+  drawFrameBand(outline, {UpDown2, CheckBox47, SpinEdit16, CheckBox48, Image7.canvas, Shape1},
+                {Image5.canvas, Gauge2, pickedColor, ringState.ringOffset});
+}
+
+void TForm1::makecen() {
+  const StarGlyph& star = starTable[starIndex - 1];
+  const CentreBlockControls controls{
+      CheckBox45,
+      Image4.canvas,
+      UpDown6,
+      UpDown5,
+      TrackBar1,
+      {centreLineOf(centreLine(1)), centreLineOf(centreLine(2)), centreLineOf(centreLine(3)),
+       centreLineOf(centreLine(4)), centreLineOf(centreLine(5)), centreLineOf(centreLine(6))},
+      star.font,
+      star.code,
+      inkColor};
+  drawCentreBlock(outline, ringState.ringOffset, controls,
+                  {Image5.canvas, Image9.canvas, glyphs, Gauge2});
+}
+
+}  // namespace velmo

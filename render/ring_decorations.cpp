@@ -1,0 +1,135 @@
+#include "render/ring_decorations.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "platform/arith.h"
+#include "render/lines.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr std::int32_t kCentre = 384;
+
+// The direction of a corner seen from the centre as a glyph angle: quarter-degrees of the
+// radial direction, turned so that 0 is upright at the bottom, as the outline's foot points
+// give their edges' angles.
+std::int32_t radialAngle(std::int32_t fx, std::int32_t fy) {
+  std::int32_t a = 360;
+  if (fx != 0) {
+    const Real ratio = std::fabs(static_cast<Real>(fy) / static_cast<Real>(fx));
+    a = roundHalfEven(std::atan(ratio) * 180.0L * (1.0L / std::numbers::pi_v<Real>)*4.0L);
+  }
+  if (fx < 0) {
+    a = 720 - a;
+  }
+  if (fy < 0) {
+    a = 1440 - a;
+  }
+  return (1800 - a) % 1440;
+}
+
+}  // namespace
+
+Point RingBoundary::point(std::int32_t j) const {
+  if (!outline.isRound) {
+    return {wrapAdd(lineX[j], kCentre), wrapAdd(lineY[j], kCentre)};
+  }
+  const std::int32_t q = j * 1440 / outline.outLast;
+  const auto& sintab = outline.trig.sintab;
+  const auto& costab = outline.trig.costab;
+  const std::int32_t x = wrapMul(costab[360 + q], wrapAdd(outline.semiA, offset)) / 1000;
+  const std::int32_t y = wrapMul(sintab[360 + q], wrapAdd(outline.semiB, offset)) / 1000;
+  return {wrapAdd(x, kCentre), wrapAdd(y, kCentre)};
+}
+
+RingBoundary innerBoundary(const RingContext& ring) {
+  return {ring.outline, ring.state.ringOffset, ring.outline.lineX, ring.outline.lineY};
+}
+
+RingBoundary outerBoundary(const RingContext& ring) {
+  return {ring.outline, ring.state.prevRingOffset, ring.state.prevLineX, ring.state.prevLineY};
+}
+
+std::int32_t previousSample(std::int32_t j, std::int32_t outLast) {
+  return (j - 1 + outLast) % outLast;
+}
+
+std::array<Point, 4> bandQuadrilateral(const RingBoundary& inner, const RingBoundary& outer,
+                                       std::int32_t j) {
+  const std::int32_t before = previousSample(j, inner.outline.outLast);
+  return {inner.point(before), outer.point(before), outer.point(j), inner.point(j)};
+}
+
+void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color) {
+  const std::int32_t outLast = boundary.outline.outLast;
+  if (outLast <= 0) {
+    return;
+  }
+  for (std::int32_t j = 0; j <= outLast; ++j) {
+    working.pen.color = color;
+    const Point from = boundary.point(previousSample(j, outLast));
+    const Point to = boundary.point(j);
+    plotline(working, from.x, from.y, to.x, to.y);
+  }
+}
+
+std::vector<CornerStar> findCornerStars(OutlineModel& outline) {
+  const std::int32_t last = outline.outLast;
+  // The entry after the last sample takes a copy of sample 0; an outline that fills the
+  // sample table has no such entry and is compared with sample 0 itself.
+  std::int32_t afterLast = 0;
+  if (OutlineModel::SampleTable::holds(last + 1)) {
+    afterLast = last + 1;
+    outline.outX[afterLast] = outline.outX[0];
+    outline.outY[afterLast] = outline.outY[0];
+    outline.outNX[afterLast] = outline.outNX[0];
+    outline.outNY[afterLast] = outline.outNY[0];
+  }
+  std::vector<CornerStar> corners;
+  for (std::int32_t k = 0; k <= last; ++k) {
+    const std::int32_t next = k < last ? k + 1 : afterLast;
+    const bool samePoint =
+        outline.outX[k] == outline.outX[next] && outline.outY[k] == outline.outY[next];
+    const bool otherEdge =
+        outline.outNX[k] != outline.outNX[next] || outline.outNY[k] != outline.outNY[next];
+    if (samePoint && otherEdge) {
+      const std::int32_t a = radialAngle(outline.outX[k], outline.outY[k]);
+      corners.push_back(
+          {k, a + 720, {wrapAdd(outline.lineX[k], kCentre), wrapAdd(outline.lineY[k], kCentre)}});
+    }
+  }
+  return corners;
+}
+
+void ringband(const RingContext& ring) {
+  Canvas& working = ring.working;
+  working.pen.color = ring.inkColor;
+  working.brush.color = ring.inkColor;
+  if (ring.outline.outLast <= 0) {
+    return;
+  }
+  const RingBoundary inner = innerBoundary(ring);
+  const RingBoundary outer = outerBoundary(ring);
+  for (std::int32_t j = 0; j <= ring.outline.outLast; ++j) {
+    const std::array<Point, 4> corners = bandQuadrilateral(inner, outer, j);
+    working.polygon(corners);
+  }
+}
+
+void cornerstars(const RingContext& ring, std::int32_t size, std::uint8_t style, bool merge) {
+  const std::string_view star(&ring.star.character, 1);
+  for (const CornerStar& corner : findCornerStars(ring.outline)) {
+    ring.glyphs.setsf(size, ring.star.font, style);
+    ring.glyphs.rotchar(star, corner.angle, corner.anchor.x, corner.anchor.y,
+                        ring.controls.upsideDownStars.checked, merge);
+  }
+}
+
+void ringuline(const RingContext& ring, bool inverted) {
+  drawBoundaryLine(ring.working, innerBoundary(ring), inverted ? clWhite : ring.inkColor);
+}
+
+}  // namespace velmo

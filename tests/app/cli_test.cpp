@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/design_files_fixture.h"
+
+// The command line tool as a whole process: its files, its messages and its exit status.
+namespace velmo {
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) {
+    result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return result + "'";
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  Run run(const std::vector<std::string>& args) {
+    std::string command = quoted(VELMO_CLI_PATH);
+    for (const std::string& arg : args) {
+      command += " " + quoted(arg);
+    }
+    const std::string out = folder.file("stdout.txt");
+    const std::string err = folder.file("stderr.txt");
+    command += " >" + quoted(out) + " 2>" + quoted(err);
+    const int raw = std::system(command.c_str());
+    Run result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readBytes(out);
+    result.err = readBytes(err);
+    return result;
+  }
+  // The design written beside the pictures it names.
+  std::string designFile(const DesignRecord& design, const std::string& name) {
+    writeBytes(folder.file("centre.bmp"), plainBmp(8, 6, Color(0x00202020)));
+    writeBytes(folder.file("frame.bmp"), plainBmp(4, 10, clBlack));
+    const std::string path = folder.file(name);
+    writeBytes(path, encoded(design));
+    return path;
+  }
+
+  TemporaryFolder folder;
+};
+
+// Protects render of the start design: the seal BMP of 590,902 bytes, or a PNG, silently.
+TEST_F(CliTest, RenderWritesTheSealPicture) {
+  const Run bmp = run({"render", "-o", folder.file("seal.bmp")});
+  EXPECT_EQ(bmp.status, 0) << bmp.err;
+  EXPECT_EQ(bmp.err, "");
+  const std::string picture = readBytes(folder.file("seal.bmp"));
+  EXPECT_EQ(picture.size(), 590902u);
+  EXPECT_EQ(picture.substr(0, 2), "BM");
+
+  const Run png = run({"render", "-o", folder.file("seal.png")});
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(readBytes(folder.file("seal.png")).substr(0, 4), "\x89PNG");
+}
+
+// Protects render of a given design with effects: a seed makes the run repeatable.
+TEST_F(CliTest, RenderWithASeedIsRepeatable) {
+  const std::string design = designFile(distinctDesign(), "design.v61");
+  for (const char* name : {"one.bmp", "two.bmp"}) {
+    const Run result = run({"render", design, "--smear", "--scratch", "--auto", "--seed", "7", "-o",
+                            folder.file(name)});
+    EXPECT_EQ(result.status, 0) << result.err;
+  }
+  const std::string one = readBytes(folder.file("one.bmp"));
+  EXPECT_EQ(one.size(), 590902u);
+  EXPECT_EQ(one, readBytes(folder.file("two.bmp")));
+}
+
+// Protects resave: a design the program saved comes out byte for byte.
+TEST_F(CliTest, ResaveReproducesItsInput) {
+  for (const DesignRecord& design : {defaultDesign(), distinctDesign()}) {
+    const std::string input = designFile(design, "in.v61");
+    const std::string output = folder.file("out.v61");
+    const Run result = run({"resave", input, output});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readBytes(output), readBytes(input));
+  }
+}
+
+// Protects the failures: status 2, the message on standard error, no output file.
+TEST_F(CliTest, MissingOrBrokenFilesFailWithTheirMessage) {
+  const std::string good = designFile(defaultDesign(), "good.v61");
+  const std::string empty = folder.file("empty.v61");
+  writeBytes(empty, "");
+  const std::string missing = folder.file("missing.v61");
+  const std::string output = folder.file("out");
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"render", missing, "-o", output}, "velmo-cli: File not found\n"},
+      {{"render", empty, "-o", output}, "velmo-cli: Read beyond end of file\n"},
+      {{"render", "-o", folder.file("no folder/seal.bmp")}, "velmo-cli: File not found\n"},
+      {{"resave", missing, output}, "velmo-cli: File not found\n"},
+      {{"resave", empty, output}, "velmo-cli: Read beyond end of file\n"},
+      {{"resave", good, folder.file("no folder/out.v61")}, "velmo-cli: File not found\n"},
+      {{"resave", folder.file(""), output}, "velmo-cli: File access denied\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const Run result = run(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+// Protects usage errors: status 1 and the usage text, nothing done.
+TEST_F(CliTest, BadUsageGivesTheUsage) {
+  const std::string output = folder.file("out.bmp");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"render"},
+      {"render", "-o"},
+      {"render", "a.v61", "b.v61", "-o", output},
+      {"render", "--seed", "seven", "-o", output},
+      {"render", "--sharpen", "-o", output},
+      {"resave", "in.v61"},
+      {"print"},
+  };
+  for (const auto& args : cases) {
+    const Run result = run(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.starts_with("usage: velmo-cli render")) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+  const Run help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: velmo-cli render"));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/captions.h"
+#include "tests/app/design_files_fixture.h"
+
+namespace velmo {
+namespace {
+
+// Dialogs that answer one file name and remember what the form asked for.
+class RecordingDialogs final : public UserDialogs {
+ public:
+  std::optional<std::string> answer;
+  std::vector<std::string> filters, extensions, messages;
+
+  std::optional<std::string> openFile(std::string_view filter,
+                                      std::string_view extension) override {
+    return ask(filter, extension);
+  }
+  std::optional<std::string> saveFile(std::string_view filter,
+                                      std::string_view extension) override {
+    return ask(filter, extension);
+  }
+  void showMessage(std::string_view text) override { messages.emplace_back(text); }
+  bool confirmPrint() override { return false; }
+
+ private:
+  std::optional<std::string> ask(std::string_view filter, std::string_view extension) {
+    filters.emplace_back(filter);
+    extensions.emplace_back(extension);
+    return answer;
+  }
+};
+
+class DesignFileErrorsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<TForm1> freshForm(std::string firstArgument = {}) {
+    return std::make_unique<TForm1>(fonts, dialogs, std::move(firstArgument));
+  }
+  void writePictures() {
+    writeBytes(folder.file("centre.bmp"), plainBmp(8, 6, Color(0x00202020)));
+    writeBytes(folder.file("frame.bmp"), plainBmp(4, 10, clBlack));
+  }
+
+  TemporaryFolder folder;
+  StandInFontEngine fonts;
+  RecordingDialogs dialogs;
+  std::unique_ptr<TForm1> form = freshForm();
+};
+
+std::string withByte(std::string bytes, std::size_t at, char value) {
+  bytes[at] = value;
+  return bytes;
+}
+
+std::string withInt(std::string bytes, std::size_t at, std::int32_t value) {
+  std::string field;
+  writeint(field, value);
+  return bytes.replace(at, 4, field);
+}
+
+// Protects a broken file: its message is shown and nothing of the design or the page
+// changes, even on the seal page, where an accepted file would render.
+TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
+  writePictures();
+  DesignRecord design = distinctDesign();
+  const std::string good = encoded(design);
+  // In this design the star index follows the looks, the outline kind comes 53 bytes later
+  // and the vertex count 12 bytes before the semi-axes' end.
+  std::size_t star = 0;
+  for (int i = 0; i < kLineCount; ++i) {
+    star += 2 + design.texts[i].size() + design.fontNames[i].size() + 12 +
+            design.looks[i].fontName.size();
+  }
+  const std::size_t kind = star + 53;
+  const std::size_t vertexCount = good.size() - 8 * 4 - 1 - 10 - 12;
+  ASSERT_EQ(good.substr(vertexCount, 4), std::string("\x04\0\0\0", 4));
+  struct Case {
+    std::string name;
+    std::string bytes;
+    const char* message;
+  };
+  std::vector<Case> cases = {
+      {"star index 0", withByte(good, star, 0), "Bad design file: star index 0 is outside 1..17"},
+      {"star index 18", withByte(good, star, 18),
+       "Bad design file: star index 18 is outside 1..17"},
+      {"outline kind 6", withByte(good, kind, 6), "Bad design file: outline kind 6 is outside 0..5"},
+      {"vertex count -1", withInt(good, vertexCount, -1),
+       "Bad design file: vertex count -1 is outside 0..997"},
+      {"vertex count 998", withInt(good, vertexCount, 998),
+       "Bad design file: vertex count 998 is outside 0..997"},
+      {"a text longer than the file", withByte(good, good.size() - 10, '\xFF'),
+       "Read beyond end of file"},
+      {"an empty file", "", "Read beyond end of file"},
+  };
+  for (std::size_t cut = 1; cut < good.size(); ++cut) {
+    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), "Read beyond end of file"});
+  }
+  form->Button3Click();
+  form->Image5.canvas.setPixel(5, 5, clRed);
+  const FormSnapshot before(*form);
+  const std::string path = folder.file("broken.v61");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path, c.bytes);
+    dialogs.messages.clear();
+    EXPECT_FALSE(form->loadparams(path));
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    ASSERT_TRUE(FormSnapshot(*form) == before);
+  }
+  for (const auto& [name, message] : {std::pair{"missing.v61", "File not found"},
+                                      {"", "File access denied"}}) {
+    SCOPED_TRACE(name);
+    dialogs.messages.clear();
+    EXPECT_FALSE(form->loadparams(folder.file(name)));  // "" names the folder itself
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{message});
+    EXPECT_TRUE(FormSnapshot(*form) == before);
+  }
+  // The same design whole is accepted, so each case above failed for its own fault.
+  writeBytes(path, good);
+  EXPECT_TRUE(form->loadparams(path));
+}
+
+// Protects a failed save: the message is shown, an existing file keeps its bytes and no
+// temporary file is left behind.
+TEST_F(DesignFileErrorsTest, FailedSavesLeaveTheOldFile) {
+  const std::string old = "old design";
+  const std::string readOnly = folder.file("read-only.v61");
+  writeBytes(readOnly, old);
+  ::chmod(readOnly.c_str(), 0444);
+  const std::string existing = folder.file("existing.v61");
+  writeBytes(existing, old);
+  std::filesystem::create_directory(folder.file("a folder.v61"));
+
+  EXPECT_FALSE(form->saveparams(readOnly));
+  EXPECT_FALSE(form->saveparams(folder.file("a folder.v61")));
+  EXPECT_FALSE(form->saveparams(folder.file("no such folder/design.v61")));
+  form->FontName1.type(std::string(300, 'F'));
+  EXPECT_FALSE(form->saveparams(existing));
+  EXPECT_EQ(dialogs.messages,
+            (std::vector<std::string>{
+                "File access denied", "File access denied", "File not found",
+                "Design not saved: FontName1 holds 300 bytes, more than the 255 a text can store"}));
+  EXPECT_EQ(readBytes(readOnly), old);
+  EXPECT_EQ(readBytes(existing), old);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a folder.v61", "existing.v61", "read-only.v61"}));
+}
+
+// Protects the length byte: an edit box holds at most 255 bytes, so a longer text cannot be
+// typed, and the file's length byte always agrees with the bytes that follow it.
+TEST_F(DesignFileErrorsTest, TextsLongerThanAnEditBoxHoldsCannotBeTyped) {
+  form->Edit1.setText(std::string(300, 'x'));
+  EXPECT_EQ(form->Edit1.text.size(), 255u);
+  const std::string path = folder.file("long.v61");
+  ASSERT_TRUE(form->saveparams(path));
+  const std::string bytes = readBytes(path);
+  EXPECT_EQ(bytes.substr(0, 256), "\xFF" + std::string(255, 'x'));
+  EXPECT_EQ(bytes[256], '\x0E');  // Edit2's length byte
+}
+
+// Protects a restore whose frame picture cannot be loaded: it is reported, and the rest of
+// the design is still applied and the seal page rendered.
+TEST_F(DesignFileErrorsTest, UnloadableFramePictureIsReportedAndTheRestApplied) {
+  writePictures();
+  std::filesystem::remove(folder.file("frame.bmp"));
+  const std::string path = folder.file("design.v61");
+  writeBytes(path, encoded(distinctDesign()));
+  form->Button3Click();
+  form->Image5.canvas.setPixel(5, 5, clRed);
+  EXPECT_TRUE(form->loadparams(path));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(form->designRecord() == distinctDesign());
+  EXPECT_FALSE(form->outline.isRound);
+  EXPECT_EQ(form->Image5.canvas.pixel(5, 5), clWhite);
+}
+
+// Protects a missing centre picture: skipped without a word, the previous picture kept, as at
+// start-up; the name is taken all the same.
+TEST_F(DesignFileErrorsTest, MissingCentrePictureStaysSilent) {
+  writePictures();
+  std::filesystem::remove(folder.file("centre.bmp"));
+  const std::string path = folder.file("design.v61");
+  writeBytes(path, encoded(distinctDesign()));
+  const Bitmap centreBefore = form->Image4.canvas.bitmap();
+  EXPECT_TRUE(form->loadparams(path));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(form->Image4.canvas.bitmap() == centreBefore);
+  EXPECT_EQ(form->centrePicFile, "centre.bmp");
+}
+
+// Protects the look-up beside the design file: pictures named relatively are found in the
+// design file's folder when the current directory does not have them.
+TEST_F(DesignFileErrorsTest, PicturesAreFoundBesideTheDesignFile) {
+  writePictures();
+  const std::string path = folder.file("design.v61");
+  writeBytes(path, encoded(distinctDesign()));
+  ASSERT_FALSE(std::filesystem::exists("centre.bmp"));
+  EXPECT_TRUE(form->loadparams(path));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(form->Image4.canvas.width(), 8);
+  EXPECT_EQ(form->Image4.canvas.pixel(0, 0), Color(0x00202020));
+  EXPECT_EQ(form->Image7.canvas.height(), 10);
+}
+
+// Protects the two buttons: their dialogs' filter and extension, a confirmed name used, and a
+// cancel or an empty name doing nothing.
+TEST_F(DesignFileErrorsTest, ButtonsUseTheirDialogs) {
+  const std::string path = folder.file("chosen.v61");
+  dialogs.answer = path;
+  form->Button15.click();
+  EXPECT_EQ(readBytes(path), encoded(defaultDesign()));
+  EXPECT_EQ(dialogs.filters.back(), cp1251(u8"Параметры velmo 0.61|*.v61"));
+  EXPECT_EQ(dialogs.extensions.back(), "vl6");
+
+  writePictures();
+  writeBytes(path, encoded(distinctDesign()));
+  form->Button14.click();
+  EXPECT_TRUE(form->designRecord() == distinctDesign());
+  EXPECT_EQ(dialogs.filters.back(), cp1251(u8"Параметры velmo 0.61|*.v61"));
+  EXPECT_EQ(dialogs.extensions.back(), "vl6");
+
+  std::unique_ptr<TForm1> untouched = freshForm();
+  const FormSnapshot before(*untouched);
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    dialogs.answer = answer;
+    untouched->Button14.click();
+    untouched->Button15.click();
+  }
+  EXPECT_TRUE(FormSnapshot(*untouched) == before);
+  EXPECT_TRUE(dialogs.messages.empty());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"centre.bmp", "chosen.v61", "frame.bmp"}));
+}
+
+// Protects the first argument: a named design is restored at the end of start-up on the
+// settings page without a render; an empty one restores nothing; a missing one is reported.
+TEST_F(DesignFileErrorsTest, FirstArgumentIsRestoredAtStartUp) {
+  writePictures();
+  const std::string path = folder.file("design.v61");
+  writeBytes(path, encoded(distinctDesign()));
+  std::unique_ptr<TForm1> started = freshForm(path);
+  EXPECT_TRUE(started->designRecord() == distinctDesign());
+  EXPECT_FALSE(started->sealPageShown);
+  EXPECT_TRUE(started->Edit1.visible);
+  EXPECT_TRUE(started->Image5.canvas.bitmap() == form->Image5.canvas.bitmap());
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  EXPECT_TRUE(freshForm("")->designRecord() == defaultDesign());
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  std::unique_ptr<TForm1> missing = freshForm(folder.file("missing.v61"));
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"File not found"});
+  EXPECT_TRUE(missing->designRecord() == defaultDesign());
+}
+
+}  // namespace
+}  // namespace velmo

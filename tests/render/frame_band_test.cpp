@@ -1,0 +1,308 @@
+// Protects the frame band: round and polygonal bands, convexity, the darkness test, the
+// pictures' repetition round the outline, joined samples of a free polyline, the corner
+// wedges of "Перпенд.", the gauge and the ring offset it leaves.
+#include "render/frame_band.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace velmo {
+namespace {
+
+constexpr Color swatchColour{0x00FF0000};
+constexpr int centre = 384;
+
+struct FrameBandFixture {
+  Canvas mockup{154, 154};
+  OutlineModel outline{mockup};
+  UpDown thickness{"UpDown2"};
+  CheckBox convex{"CheckBox47"};
+  SpinEdit count{"SpinEdit16"};
+  CheckBox perpendicular{"CheckBox48"};
+  Canvas framePicture{1, 20};
+  Shape swatch{"Shape1"};
+  Canvas working{768, 768};
+  Gauge gauge{"Gauge2"};
+  Color picked{clBlack};
+  std::int32_t ringOffset = 12345;
+
+  FrameBandFixture() {
+    outline.initcs();
+    outline.circling(70, 70);
+    outline.shapeKind = 5;
+    thickness.minValue = 1;
+    thickness.maxValue = 50;
+    thickness.position = 10;  // 18 pixels
+    count.minValue = 1;
+    count.text = "40";
+    // The built-in picture: 7 black, 9 white, 4 black pixels from the top.
+    for (int y = 0; y < 20; ++y) {
+      framePicture.setPixel(0, y, y < 7 || y >= 16 ? clBlack : clWhite);
+    }
+    swatch.brushColor = swatchColour;
+    gauge.visible = false;
+  }
+
+  void draw() {
+    drawFrameBand(outline, {thickness, convex, count, perpendicular, framePicture, swatch},
+                  {working, gauge, picked, ringOffset});
+  }
+
+  // Model point (x, y) relative to the seal centre.
+  bool inkAt(int x, int y) const { return working.pixel(x + centre, y + centre) == swatchColour; }
+
+  // A polygonal outline from vertices, as the editor leaves it.
+  void makePolygon(std::uint8_t kind, std::initializer_list<std::pair<Point, bool>> vertices) {
+    outline.shapeKind = kind;
+    outline.vertCount = 0;
+    for (const auto& [vertex, penUp] : vertices) {
+      ASSERT_EQ(outline.addVertex(vertex.x, vertex.y), BuildResult::Ok);
+      outline.vertPenUp[outline.vertCount] = penUp ? 1 : 0;
+    }
+    ASSERT_EQ(kind == 2 ? outline.buildPolyline() : outline.buildClosedPolygon(), BuildResult::Ok);
+  }
+};
+
+// The pixels round the centre form exactly the rims given by their nominal radii (inner,
+// outer): ink well inside each rim, white well outside all of them. Band points are
+// truncated toward the centre, which can pull a rim's edges in by up to 1.6 pixels (1.41 on
+// the diagonals and the rounding of the sine table); a pixel right on an edge may go either
+// way.
+void expectRims(const FrameBandFixture& f, std::initializer_list<std::pair<double, double>> rims) {
+  constexpr double pulledIn = 1.6;
+  constexpr double onEdge = 0.5;
+  int wrong = 0;
+  for (int y = -384; y < 384; ++y) {
+    for (int x = -384; x < 384; ++x) {
+      const double r = std::hypot(x, y);
+      bool mustInk = false;
+      bool mayInk = false;
+      for (const auto& [inner, outer] : rims) {
+        mustInk = mustInk || (r >= inner + onEdge && r <= outer - pulledIn);
+        mayInk = mayInk || (r >= inner - pulledIn && r <= outer + onEdge);
+      }
+      if (f.inkAt(x, y) ? !mayInk : mustInk) {
+        if (++wrong <= 5) {
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") at radius " << r;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// The default band: layers 1..6 and 15..18 are dark, two solid rims between radii 350 and
+// 344 and between 336 and 332, white between and around; the rings start at -18.
+TEST(FrameBand, DefaultBandIsTwoRimsInside) {
+  FrameBandFixture f;
+  f.draw();
+  expectRims(f, {{344, 350}, {332, 336}});
+  EXPECT_EQ(f.ringOffset, -18);
+  EXPECT_EQ(f.picked, swatchColour);
+  EXPECT_EQ(f.working.pen.color, swatchColour);
+  EXPECT_EQ(f.working.brush.color, swatchColour);
+}
+
+// Convex: the band lies outside and the picture's top edge still faces outward, so the
+// 4-pixel bottom stripe makes a 3-pixel rim on the outline and the 7-pixel top stripe a rim
+// between radii 361 and 368; the rings start on the outline.
+TEST(FrameBand, ConvexBandIsTwoRimsOutside) {
+  FrameBandFixture f;
+  f.convex.checked = true;
+  f.draw();
+  expectRims(f, {{350, 353}, {361, 368}});
+  EXPECT_EQ(f.ringOffset, 0);
+}
+
+// Light pixels draw nothing, up to and including the darkness limit: a sum of 385 is light,
+// 384 dark. The ring offset is set all the same.
+TEST(FrameBand, DarknessLimitIsASumOf384) {
+  for (const bool convex : {false, true}) {
+    FrameBandFixture f;
+    f.convex.checked = convex;
+    for (int y = 0; y < 20; ++y) {
+      f.framePicture.setPixel(0, y, Color::fromRgb(129, 128, 128));
+    }
+    f.draw();
+    EXPECT_EQ(f.working.bitmap(), Bitmap(768, 768)) << "convex " << convex;
+    EXPECT_EQ(f.ringOffset, convex ? 0 : -18);
+  }
+  FrameBandFixture f;
+  for (int y = 0; y < 20; ++y) {
+    f.framePicture.setPixel(0, y, Color::fromRgb(128, 128, 128));
+  }
+  f.draw();
+  expectRims(f, {{332, 350}});
+}
+
+// Counts the separate ink runs met along the circle of radius r.
+int inkRunsAlongCircle(const FrameBandFixture& f, double r) {
+  const int steps = 5760;
+  int runs = 0;
+  bool previous = false;
+  bool first = false;
+  for (int i = 0; i < steps; ++i) {
+    const double a = 2 * std::acos(-1.0) * i / steps;
+    const bool ink = f.inkAt(static_cast<int>(std::floor(r * std::cos(a))),
+                             static_cast<int>(std::floor(r * std::sin(a))));
+    if (i == 0) {
+      first = ink;
+    } else if (ink && !previous) {
+      ++runs;
+    }
+    previous = ink;
+  }
+  return runs + (first && !previous ? 1 : 0);
+}
+
+// Each picture is stretched over P = Round(1439 / N) samples: with a picture whose only dark
+// column is column 0, a spoke stands at every multiple of P, the last one closing the ring.
+TEST(FrameBand, PicturesRepeatEveryPSamples) {
+  const struct {
+    const char* count;
+    int spokes;
+  } cases[] = {{"40", 40}, {"20", 20}, {"41", 42}};  // P = 36, 72 and 35 (1439 = 41 * 35 + 4)
+  for (const auto& c : cases) {
+    FrameBandFixture f;
+    f.count.text = c.count;
+    f.framePicture = Canvas(36, 20);
+    for (int y = 0; y < 20; ++y) {
+      f.framePicture.setPixel(0, y, clBlack);
+    }
+    f.draw();
+    EXPECT_EQ(inkRunsAlongCircle(f, 341), c.spokes) << "count " << c.count;
+  }
+  // P = 36: the spokes close the ring at the bottom point (between samples 1439 and 0) and
+  // stand between samples 35 and 36, 9 degrees on; half-way between them is white.
+  FrameBandFixture f;
+  f.framePicture = Canvas(36, 20);
+  for (int y = 0; y < 20; ++y) {
+    f.framePicture.setPixel(0, y, clBlack);
+  }
+  f.draw();
+  const auto inkNearSample = [&](double k) {
+    const double t = k * std::acos(-1.0) / 720;  // sample k lies at (-r sin t, r cos t)
+    const int x = static_cast<int>(-341 * std::sin(t));
+    const int y = static_cast<int>(341 * std::cos(t));
+    return f.inkAt(x - 1, y) || f.inkAt(x, y) || f.inkAt(x + 1, y);
+  };
+  EXPECT_TRUE(inkNearSample(-0.5));
+  EXPECT_TRUE(inkNearSample(35.5));
+  EXPECT_FALSE(inkNearSample(18));
+  EXPECT_TRUE(inkNearSample(71.5));
+}
+
+// More pictures than half the samples leave no sample to any picture (P = 0): nothing is
+// drawn and nothing divides by zero, and the rings still start at the band's inner edge.
+TEST(FrameBand, NoSampleForAPictureDrawsNothing) {
+  for (const char* count : {"3000", "0"}) {
+    FrameBandFixture f;
+    f.count.text = count;
+    f.draw();
+    EXPECT_EQ(f.working.bitmap(), Bitmap(768, 768)) << count;
+    EXPECT_EQ(f.ringOffset, -18);
+  }
+  FrameBandFixture f;
+  f.makePolygon(2, {{{0, 0}, false}, {{10, 0}, false}});  // 16 samples, 40 pictures
+  ASSERT_EQ(f.outline.outLast, 15);
+  f.draw();
+  EXPECT_EQ(f.working.bitmap(), Bitmap(768, 768));
+}
+
+// The gauge runs to half-way: maximum twice the last sample, position the last sample.
+TEST(FrameBand, GaugeRunsToHalfWay) {
+  FrameBandFixture f;
+  f.draw();
+  EXPECT_TRUE(f.gauge.visible);
+  EXPECT_EQ(f.gauge.maxValue, 2878);
+  EXPECT_EQ(f.gauge.progress, 1439);
+}
+
+// A free polyline in two pieces: no quadrilateral joins the end of the first piece to the
+// start of the second, and the ring is closed only when the polyline ends where it began.
+TEST(FrameBand, FreePolylineJoinsOnlyItsPieces) {
+  for (const bool endsAtStart : {false, true}) {
+    FrameBandFixture f;
+    f.convex.checked = true;
+    f.perpendicular.checked = true;
+    if (endsAtStart) {
+      f.makePolygon(2, {{{-200, -100}, false},
+                        {{200, -100}, false},
+                        {{200, 100}, true},
+                        {{-200, 100}, false},
+                        {{-200, -100}, false}});
+    } else {
+      f.makePolygon(
+          2,
+          {{{-200, -100}, false}, {{200, -100}, false}, {{200, 100}, true}, {{-200, 100}, false}});
+    }
+    f.draw();
+    SCOPED_TRACE(endsAtStart ? "ends at its start" : "open");
+    EXPECT_TRUE(f.inkAt(0, -102));  // the bands of the pieces themselves
+    EXPECT_TRUE(f.inkAt(0, 101));
+    for (int y = -95; y <= 95; y += 5) {
+      EXPECT_FALSE(f.inkAt(201, y)) << y;  // the jump from (200, -100) to (200, 100)
+    }
+    // The wedge outside the corner (-200, -100) comes only from the closing quadrilateral.
+    EXPECT_EQ(f.inkAt(-201, -101), endsAtStart);
+  }
+}
+
+// "Перпенд." on a rectangle: each edge's band runs straight along its normal, and the
+// quadrilaterals between each corner's two samples fill the wedge between the normals.
+TEST(FrameBand, PerpendicularBandsMeetInCornerWedges) {
+  FrameBandFixture f;
+  f.convex.checked = true;
+  f.perpendicular.checked = true;
+  f.makePolygon(3, {{{-200, -150}, false},
+                    {{200, -150}, false},
+                    {{200, 150}, false},
+                    {{-200, 150}, false},
+                    {{-200, -150}, false}});
+  f.draw();
+  // The top edge's band is the rectangle above it: dark layers 1..3 and 12..18.
+  EXPECT_TRUE(f.inkAt(0, -152));
+  EXPECT_FALSE(f.inkAt(0, -158));
+  EXPECT_TRUE(f.inkAt(0, -164));
+  EXPECT_FALSE(f.inkAt(0, -170));
+  // Each corner's wedge, outside both bands: near the corner dark, mid-way light.
+  const struct {
+    int x, y, dx, dy;
+  } corners[] = {{200, -150, 1, -1}, {200, 150, 1, 1}, {-200, 150, -1, 1}, {-200, -150, -1, -1}};
+  for (const auto& c : corners) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    EXPECT_TRUE(f.inkAt(c.x + c.dx, c.y + c.dy));
+    EXPECT_FALSE(f.inkAt(c.x + 4 * c.dx, c.y + 4 * c.dy));    // L1 distance 8: a light layer
+    EXPECT_TRUE(f.inkAt(c.x + 7 * c.dx, c.y + 7 * c.dy));     // 14: the outer stripe
+    EXPECT_FALSE(f.inkAt(c.x + 10 * c.dx, c.y + 10 * c.dy));  // 20: beyond the band
+  }
+  EXPECT_EQ(f.ringOffset, 0);
+}
+
+// Without "Перпенд." a polygonal band runs toward the offset line, which meets its
+// neighbours' in a mitre: the inner corner point of the band lies on the offset corner.
+TEST(FrameBand, PolygonalBandRunsTowardTheOffsetLine) {
+  FrameBandFixture f;
+  f.makePolygon(3, {{{-200, -150}, false},
+                    {{200, -150}, false},
+                    {{200, 150}, false},
+                    {{-200, 150}, false},
+                    {{-200, -150}, false}});
+  f.draw();
+  EXPECT_EQ(f.outline.lineX[0], -182);  // the offset line at -18, opposite sample 0
+  EXPECT_EQ(f.outline.lineY[0], -132);
+  EXPECT_TRUE(f.inkAt(0, -148));      // layers 1..6 along the top edge
+  EXPECT_FALSE(f.inkAt(0, -140));     // a light layer
+  EXPECT_TRUE(f.inkAt(0, -134));      // layers 15..18
+  EXPECT_TRUE(f.inkAt(-197, -147));   // the mitre near the corner
+  EXPECT_FALSE(f.inkAt(-202, -152));  // nothing outside
+  EXPECT_EQ(f.ringOffset, -18);
+}
+
+}  // namespace
+}  // namespace velmo
