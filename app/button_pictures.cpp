@@ -25,29 +25,6 @@ void segment(Canvas& canvas, Point from, Point to) {
   canvas.setPixel(to.x, to.y, canvas.pen.color);
 }
 
-int sign(int value) {
-  return (value > 0) - (value < 0);
-}
-
-// An arrow from the centre of an 11 x 11 picture towards (dx, dy); a dot for no direction.
-Bitmap arrowPicture(int dx, int dy) {
-  Canvas canvas = pictureCanvas(11);
-  const Point centre{5, 5};
-  if (dx == 0 && dy == 0) {
-    canvas.brush.color = clBlack;
-    canvas.fillRect({4, 4, 7, 7});
-    return canvas.bitmap();
-  }
-  const Point tip{centre.x + 4 * dx, centre.y + 4 * dy};
-  segment(canvas, {centre.x - 4 * dx, centre.y - 4 * dy}, tip);
-  // The two barbs point back from the tip, turned 45 degrees either way.
-  const int backX = -dx;
-  const int backY = -dy;
-  segment(canvas, tip, {tip.x + 3 * sign(backX - backY), tip.y + 3 * sign(backX + backY)});
-  segment(canvas, tip, {tip.x + 3 * sign(backX + backY), tip.y + 3 * sign(backY - backX)});
-  return canvas.bitmap();
-}
-
 // A magnifying glass with a plus (zoom in) or a minus (zoom out) in its lens.
 Bitmap magnifierPicture(bool plus) {
   Canvas canvas = pictureCanvas(15);
@@ -104,20 +81,7 @@ void TForm1::drawButtonPictures() {
   SpeedButton4.glyph = circlePicture();
   SpeedButton5.glyph = rectanglePicture();
 
-  const std::array<std::pair<SpeedButton*, Point>, 9> directions{{
-      {&SpeedButton15, {-1, -1}},
-      {&SpeedButton14, {0, -1}},
-      {&SpeedButton13, {1, -1}},
-      {&SpeedButton12, {-1, 0}},
-      {&SpeedButton11, {0, 0}},
-      {&SpeedButton10, {1, 0}},
-      {&SpeedButton9, {-1, 1}},
-      {&SpeedButton8, {0, 1}},
-      {&SpeedButton7, {1, 1}},
-  }};
-  for (const auto& [button, direction] : directions) {
-    button->glyph = arrowPicture(direction.x, direction.y);
-  }
+  // The smear arrows SpeedButton7..15 are drawn with their direction table (smear_arrows.cpp).
 
   SpeedButton18.glyph = magnifierPicture(true);
   SpeedButton17.glyph = magnifierPicture(false);

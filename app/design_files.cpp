@@ -4,14 +4,14 @@
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
 #include <array>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <string>
 
-#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -54,15 +54,14 @@ auto displayEdits(Form& f) {
 // In the order of kCheckBoxNumbers.
 template <class Form>
 auto checkBoxes(Form& f) {
-  return std::array{&f.CheckBox1,  &f.CheckBox2,  &f.CheckBox3,  &f.CheckBox4,  &f.CheckBox5,
-                    &f.CheckBox6,  &f.CheckBox7,  &f.CheckBox8,  &f.CheckBox9,  &f.CheckBox10,
-                    &f.CheckBox11, &f.CheckBox12, &f.CheckBox13, &f.CheckBox14, &f.CheckBox15,
-                    &f.CheckBox16, &f.CheckBox17, &f.CheckBox18, &f.CheckBox19, &f.CheckBox20,
-                    &f.CheckBox21, &f.CheckBox25, &f.CheckBox26, &f.CheckBox27, &f.CheckBox28,
-                    &f.CheckBox33, &f.CheckBox34, &f.CheckBox35, &f.CheckBox36, &f.CheckBox37,
-                    &f.CheckBox38, &f.CheckBox39, &f.CheckBox40, &f.CheckBox41, &f.CheckBox42,
-                    &f.CheckBox43, &f.CheckBox44, &f.CheckBox45, &f.CheckBox46, &f.CheckBox47,
-                    &f.CheckBox48, &f.CheckBox50};
+  return std::array{
+      &f.CheckBox1,  &f.CheckBox2,  &f.CheckBox3,  &f.CheckBox4,  &f.CheckBox5,  &f.CheckBox6,
+      &f.CheckBox7,  &f.CheckBox8,  &f.CheckBox9,  &f.CheckBox10, &f.CheckBox11, &f.CheckBox12,
+      &f.CheckBox13, &f.CheckBox14, &f.CheckBox15, &f.CheckBox16, &f.CheckBox17, &f.CheckBox18,
+      &f.CheckBox19, &f.CheckBox20, &f.CheckBox21, &f.CheckBox25, &f.CheckBox26, &f.CheckBox27,
+      &f.CheckBox28, &f.CheckBox33, &f.CheckBox34, &f.CheckBox35, &f.CheckBox36, &f.CheckBox37,
+      &f.CheckBox38, &f.CheckBox39, &f.CheckBox40, &f.CheckBox41, &f.CheckBox42, &f.CheckBox43,
+      &f.CheckBox44, &f.CheckBox45, &f.CheckBox46, &f.CheckBox47, &f.CheckBox48, &f.CheckBox50};
 }
 
 static_assert(std::tuple_size_v<decltype(upDowns(std::declval<TForm1&>()))> == kUpDownCount);
@@ -70,8 +69,7 @@ static_assert(std::tuple_size_v<decltype(trackBars(std::declval<TForm1&>()))> ==
 static_assert(std::tuple_size_v<decltype(spinEdits(std::declval<TForm1&>()))> == kSpinEditCount);
 static_assert(std::tuple_size_v<decltype(displayEdits(std::declval<TForm1&>()))> ==
               kDisplayTextCount);
-static_assert(std::tuple_size_v<decltype(checkBoxes(std::declval<TForm1&>()))> ==
-              kCheckFlagCount);
+static_assert(std::tuple_size_v<decltype(checkBoxes(std::declval<TForm1&>()))> == kCheckFlagCount);
 
 // The file keeps colours as the signed 32-bit values the toolkit hands out.
 std::int32_t storedColor(Color color) {
@@ -83,8 +81,8 @@ Color restoredColor(std::int32_t stored) {
 }
 
 LineLook lookOf(const Edit& box) {
-  return {storedColor(box.color),  storedColor(box.font.color), box.font.name,
-          box.font.bold(),         box.font.italic(),           box.font.underline()};
+  return {storedColor(box.color), storedColor(box.font.color), box.font.name,
+          box.font.bold(),        box.font.italic(),           box.font.underline()};
 }
 
 // A stored look on its box: colours, family, then the style cleared and the stored styles
@@ -93,9 +91,8 @@ void applyLook(Edit& box, const LineLook& look) {
   box.color = restoredColor(look.boxColor);
   box.font.color = restoredColor(look.fontColor);
   setFontFamily(box.font, look.fontName);
-  box.font.style = static_cast<std::uint8_t>((look.bold ? fsBold : 0) |
-                                             (look.italic ? fsItalic : 0) |
-                                             (look.underline ? fsUnderline : 0));
+  box.font.style = static_cast<std::uint8_t>(
+      (look.bold ? fsBold : 0) | (look.italic ? fsItalic : 0) | (look.underline ? fsUnderline : 0));
 }
 
 // Every field from the texts up to the check boxes, each as its control takes it.
@@ -121,8 +118,8 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
   for (int i = 0; i < kTrackBarCount; ++i) {
     trackBars(form)[i]->setPosition(design.trackBarPositions[i]);
   }
-  form.pickedColor = sliderColour(form.TrackBar2.position, form.TrackBar3.position,
-                                  form.TrackBar4.position);
+  form.pickedColor =
+      sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   form.Shape1.brushColor = form.pickedColor;
   form.inkColor = form.pickedColor;
   Rect& place = form.Shape2.bounds;

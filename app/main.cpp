@@ -8,6 +8,7 @@
 #include "platform/font_catalogue.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/main_form.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     const velmo::FontCatalogue fonts;
     velmo::qt::QtDialogs dialogs;
     velmo::TForm1 form(fonts, dialogs);
+    velmo::qt::QtPrinter printer(dialogs.printer());
+    form.setPrinter(printer);
     velmo::qt::FormWindow window(velmo::qt::describeForm(form));
     dialogs.setParent(&window);
     window.show();

@@ -298,6 +298,8 @@ void TForm1::bindHandlers() {
   Button2.onClick = [this] { Button2Click(); };
   Button3.onClick = [this] { Button3Click(); };
   Button6.onClick = [this] { Button6Click(); };
+  Button14.onClick = [this] { Button14Click(); };
+  Button15.onClick = [this] { Button15Click(); };
   CheckBox45.onClick = [this] { CheckBox45Click(); };
   SpeedButton16.onClick = [this] { SpeedButton16Click(); };
   ScrollBar1.onChange = [this] { ScrollBar1Change(); };

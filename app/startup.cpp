@@ -35,11 +35,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::restoreFromCommandLine(const std::string& firstArgument) {
-  if (firstArgument.empty()) {
-    return;
+  if (!firstArgument.empty()) {
+    loadparams(firstArgument);
   }
-  // Restoring a named design belongs to the design-file reader, which is not part of the
-  // program yet; until it is, a named file is left alone.
 }
 
 }  // namespace velmo

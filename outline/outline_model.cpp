@@ -16,22 +16,6 @@ BuildResult firstFailure(BuildResult soFar, BuildResult next) {
   return soFar == BuildResult::Ok ? next : soFar;
 }
 
-// The text angle of every sample of an edge, from the direction of its foot point.
-std::int32_t edgeAngle(std::int32_t footX, std::int32_t footY) {
-  std::int32_t a = 360;
-  if (footX != 0) {
-    const Real ratio = std::fabs(static_cast<Real>(footY) / static_cast<Real>(footX));
-    a = roundHalfEven(std::atan(ratio) * 180.0L * (1.0L / std::numbers::pi_v<Real>)*4.0L);
-  }
-  if (footX < 0) {
-    a = 720 - a;
-  }
-  if (footY < 0) {
-    a = 1440 - a;
-  }
-  return (1800 - a) % 1440;
-}
-
 // x + (delta * m) div steps: the m-th of steps equal steps from x along delta.
 std::int32_t stepAlong(std::int32_t x, std::int32_t delta, std::int32_t m, std::int32_t steps) {
   return wrapAdd(x, wrapMul(delta, m) / steps);
@@ -64,6 +48,21 @@ void OutlineModel::circling(std::int32_t a, std::int32_t b) {
     outY[outLast] = wrapMul(b, trig.sintab[i + 360]) / 200;
     outAng[outLast] = (2880 - i) % 1440;
   }
+}
+
+std::int32_t OutlineModel::angleOfDirection(std::int32_t footX, std::int32_t footY) {
+  std::int32_t a = 360;
+  if (footX != 0) {
+    const Real ratio = std::fabs(static_cast<Real>(footY) / static_cast<Real>(footX));
+    a = roundHalfEven(std::atan(ratio) * 180.0L * (1.0L / std::numbers::pi_v<Real>)*4.0L);
+  }
+  if (footX < 0) {
+    a = 720 - a;
+  }
+  if (footY < 0) {
+    a = 1440 - a;
+  }
+  return (1800 - a) % 1440;
 }
 
 std::int32_t OutlineModel::stepsForEdge(std::int32_t dx, std::int32_t dy) {
@@ -106,7 +105,7 @@ BuildResult OutlineModel::liningt(std::int32_t x1, std::int32_t y1, std::int32_t
   if (steps <= 0) {
     return BuildResult::Ok;
   }
-  const std::int32_t angle = edgeAngle(footX, footY);
+  const std::int32_t angle = angleOfDirection(footX, footY);
   for (std::int32_t m = 0; m <= steps; ++m) {
     if (!nextSample()) {
       return BuildResult::SampleTableFull;

@@ -123,6 +123,11 @@ class OutlineModel {
 
   // The line through (px, py) with the slope of the direction (x1, y1) -> (x2, y2); a
   // vertical direction takes twice its rise as a finite slope.
+  // The text angle, in quarter-degrees with 0 upright at the bottom, of a direction (x, y)
+  // seen from the centre: the angle every sample of an edge takes from its foot point, and
+  // a corner star from its corner.
+  static std::int32_t angleOfDirection(std::int32_t x, std::int32_t y);
+
   // The sampling steps of an edge with the extent (dx, dy): Round(1.5 x its length).
   static std::int32_t stepsForEdge(std::int32_t dx, std::int32_t dy);
 

@@ -33,6 +33,7 @@ class FrameBand {
     const int count = controls.pictureCount.value();
     // A count of 0 leaves no picture any sample, like a count above twice the samples.
     perPicture_ = count == 0 ? 0 : roundHalfEven(static_cast<Real>(last_) / count);
+    findRows();
   }
 
   std::int32_t thickness() const { return thickness_; }
@@ -116,16 +117,19 @@ class FrameBand {
     return (k % perPicture_) * picture_.width() / perPicture_;
   }
 
-  // The picture row of layer j: rows near 0 lie on the side away from the centre.
-  std::int32_t row(std::int32_t j) const {
+  // The picture row of each layer 1..T: rows near 0 lie on the side away from the centre.
+  void findRows() {
     const std::int32_t height = picture_.height();
-    const std::int32_t r = ((side_ + 1) * thickness_ / 2 - side_ * j) * height / thickness_;
-    return std::max(std::min(r, height - 1), 0);
+    rows_.assign(static_cast<std::size_t>(std::max(thickness_, 0)) + 1, 0);
+    for (std::int32_t j = 1; j <= thickness_; ++j) {
+      const std::int32_t r = ((side_ + 1) * thickness_ / 2 - side_ * j) * height / thickness_;
+      rows_[j] = std::max(std::min(r, height - 1), 0);
+    }
   }
 
   // A frame pixel is dark up to a brightness sum of 384.
   bool dark(std::int32_t j, std::int32_t column) const {
-    return picture_.pixel(column, row(j)).brightnessSum() <= 384;
+    return picture_.pixel(column, rows_[j]).brightnessSum() <= 384;
   }
 
   // The quadrilateral between two neighbouring samples' bands for every dark layer.
@@ -150,6 +154,7 @@ class FrameBand {
   bool perpendicular_;
   std::int32_t last_ = -1;
   std::int32_t perPicture_ = 0;
+  std::vector<std::int32_t> rows_;
 };
 
 }  // namespace

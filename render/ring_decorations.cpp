@@ -13,24 +13,6 @@ namespace {
 
 constexpr std::int32_t kCentre = 384;
 
-// The direction of a corner seen from the centre as a glyph angle: quarter-degrees of the
-// radial direction, turned so that 0 is upright at the bottom, as the outline's foot points
-// give their edges' angles.
-std::int32_t radialAngle(std::int32_t fx, std::int32_t fy) {
-  std::int32_t a = 360;
-  if (fx != 0) {
-    const Real ratio = std::fabs(static_cast<Real>(fy) / static_cast<Real>(fx));
-    a = roundHalfEven(std::atan(ratio) * 180.0L * (1.0L / std::numbers::pi_v<Real>)*4.0L);
-  }
-  if (fx < 0) {
-    a = 720 - a;
-  }
-  if (fy < 0) {
-    a = 1440 - a;
-  }
-  return (1800 - a) % 1440;
-}
-
 }  // namespace
 
 Point RingBoundary::point(std::int32_t j) const {
@@ -96,7 +78,7 @@ std::vector<CornerStar> findCornerStars(OutlineModel& outline) {
     const bool otherEdge =
         outline.outNX[k] != outline.outNX[next] || outline.outNY[k] != outline.outNY[next];
     if (samePoint && otherEdge) {
-      const std::int32_t a = radialAngle(outline.outX[k], outline.outY[k]);
+      const std::int32_t a = OutlineModel::angleOfDirection(outline.outX[k], outline.outY[k]);
       corners.push_back(
           {k, a + 720, {wrapAdd(outline.lineX[k], kCentre), wrapAdd(outline.lineY[k], kCentre)}});
     }

@@ -12,7 +12,7 @@
 namespace velmo {
 namespace {
 
-struct Run {
+struct CliRun {
   int status = -1;
   std::string out;
   std::string err;
@@ -28,7 +28,7 @@ std::string quoted(const std::string& text) {
 
 class CliTest : public ::testing::Test {
  protected:
-  Run run(const std::vector<std::string>& args) {
+  CliRun run(const std::vector<std::string>& args) {
     std::string command = quoted(VELMO_CLI_PATH);
     for (const std::string& arg : args) {
       command += " " + quoted(arg);
@@ -37,7 +37,7 @@ class CliTest : public ::testing::Test {
     const std::string err = folder.file("stderr.txt");
     command += " >" + quoted(out) + " 2>" + quoted(err);
     const int raw = std::system(command.c_str());
-    Run result;
+    CliRun result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     result.out = readBytes(out);
     result.err = readBytes(err);
@@ -57,14 +57,14 @@ class CliTest : public ::testing::Test {
 
 // Protects render of the start design: the seal BMP of 590,902 bytes, or a PNG, silently.
 TEST_F(CliTest, RenderWritesTheSealPicture) {
-  const Run bmp = run({"render", "-o", folder.file("seal.bmp")});
+  const CliRun bmp = run({"render", "-o", folder.file("seal.bmp")});
   EXPECT_EQ(bmp.status, 0) << bmp.err;
   EXPECT_EQ(bmp.err, "");
   const std::string picture = readBytes(folder.file("seal.bmp"));
   EXPECT_EQ(picture.size(), 590902u);
   EXPECT_EQ(picture.substr(0, 2), "BM");
 
-  const Run png = run({"render", "-o", folder.file("seal.png")});
+  const CliRun png = run({"render", "-o", folder.file("seal.png")});
   EXPECT_EQ(png.status, 0) << png.err;
   EXPECT_EQ(readBytes(folder.file("seal.png")).substr(0, 4), "\x89PNG");
 }
@@ -73,8 +73,8 @@ TEST_F(CliTest, RenderWritesTheSealPicture) {
 TEST_F(CliTest, RenderWithASeedIsRepeatable) {
   const std::string design = designFile(distinctDesign(), "design.v61");
   for (const char* name : {"one.bmp", "two.bmp"}) {
-    const Run result = run({"render", design, "--smear", "--scratch", "--auto", "--seed", "7", "-o",
-                            folder.file(name)});
+    const CliRun result = run({"render", design, "--smear", "--scratch", "--auto", "--seed", "7",
+                               "-o", folder.file(name)});
     EXPECT_EQ(result.status, 0) << result.err;
   }
   const std::string one = readBytes(folder.file("one.bmp"));
@@ -87,7 +87,7 @@ TEST_F(CliTest, ResaveReproducesItsInput) {
   for (const DesignRecord& design : {defaultDesign(), distinctDesign()}) {
     const std::string input = designFile(design, "in.v61");
     const std::string output = folder.file("out.v61");
-    const Run result = run({"resave", input, output});
+    const CliRun result = run({"resave", input, output});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readBytes(output), readBytes(input));
   }
@@ -114,7 +114,7 @@ TEST_F(CliTest, MissingOrBrokenFilesFailWithTheirMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[1]);
-    const Run result = run(c.args);
+    const CliRun result = run(c.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, c.message);
     EXPECT_FALSE(std::filesystem::exists(output));
@@ -135,12 +135,12 @@ TEST_F(CliTest, BadUsageGivesTheUsage) {
       {"print"},
   };
   for (const auto& args : cases) {
-    const Run result = run(args);
+    const CliRun result = run(args);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.starts_with("usage: velmo-cli render")) << result.err;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
-  const Run help = run({"--help"});
+  const CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("usage: velmo-cli render"));
 }

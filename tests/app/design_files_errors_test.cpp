@@ -65,22 +65,21 @@ std::string withInt(std::string bytes, std::size_t at, std::int32_t value) {
   return bytes.replace(at, 4, field);
 }
 
-// Protects a broken file: its message is shown and nothing of the design or the page
-// changes, even on the seal page, where an accepted file would render.
+// Protects a broken file: its message is shown and nothing of the design or the page changes.
 TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
   writePictures();
   DesignRecord design = distinctDesign();
   const std::string good = encoded(design);
-  // In this design the star index follows the looks, the outline kind comes 53 bytes later
-  // and the vertex count 12 bytes before the semi-axes' end.
+  // The star index follows the looks and the outline kind comes 53 bytes after it; the
+  // vertex count precedes the semi-axes, the vertices, the corner flag and the frame name.
   std::size_t star = 0;
   for (int i = 0; i < kLineCount; ++i) {
     star += 2 + design.texts[i].size() + design.fontNames[i].size() + 12 +
             design.looks[i].fontName.size();
   }
   const std::size_t kind = star + 53;
-  const std::size_t vertexCount = good.size() - 8 * 4 - 1 - 10 - 12;
-  ASSERT_EQ(good.substr(vertexCount, 4), std::string("\x04\0\0\0", 4));
+  const std::size_t vertexCount = good.size() - 8 * design.vertices.size() - 1 - 10 - 12;
+  ASSERT_EQ(good.substr(vertexCount, 4), std::string("\x05\0\0\0", 4));
   struct Case {
     std::string name;
     std::string bytes;
@@ -90,7 +89,8 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
       {"star index 0", withByte(good, star, 0), "Bad design file: star index 0 is outside 1..17"},
       {"star index 18", withByte(good, star, 18),
        "Bad design file: star index 18 is outside 1..17"},
-      {"outline kind 6", withByte(good, kind, 6), "Bad design file: outline kind 6 is outside 0..5"},
+      {"outline kind 6", withByte(good, kind, 6),
+       "Bad design file: outline kind 6 is outside 0..5"},
       {"vertex count -1", withInt(good, vertexCount, -1),
        "Bad design file: vertex count -1 is outside 0..997"},
       {"vertex count 998", withInt(good, vertexCount, 998),
@@ -100,7 +100,8 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
       {"an empty file", "", "Read beyond end of file"},
   };
   for (std::size_t cut = 1; cut < good.size(); ++cut) {
-    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), "Read beyond end of file"});
+    cases.push_back(
+        {"cut at " + std::to_string(cut), good.substr(0, cut), "Read beyond end of file"});
   }
   form->Button3Click();
   form->Image5.canvas.setPixel(5, 5, clRed);
@@ -114,8 +115,8 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
     ASSERT_TRUE(FormSnapshot(*form) == before);
   }
-  for (const auto& [name, message] : {std::pair{"missing.v61", "File not found"},
-                                      {"", "File access denied"}}) {
+  for (const auto& [name, message] :
+       {std::pair{"missing.v61", "File not found"}, {"", "File access denied"}}) {
     SCOPED_TRACE(name);
     dialogs.messages.clear();
     EXPECT_FALSE(form->loadparams(folder.file(name)));  // "" names the folder itself
@@ -127,8 +128,7 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
   EXPECT_TRUE(form->loadparams(path));
 }
 
-// Protects a failed save: the message is shown, an existing file keeps its bytes and no
-// temporary file is left behind.
+// Protects a failed save: its message, the old file's bytes kept, no temporary file left.
 TEST_F(DesignFileErrorsTest, FailedSavesLeaveTheOldFile) {
   const std::string old = "old design";
   const std::string readOnly = folder.file("read-only.v61");
@@ -143,10 +143,11 @@ TEST_F(DesignFileErrorsTest, FailedSavesLeaveTheOldFile) {
   EXPECT_FALSE(form->saveparams(folder.file("no such folder/design.v61")));
   form->FontName1.type(std::string(300, 'F'));
   EXPECT_FALSE(form->saveparams(existing));
-  EXPECT_EQ(dialogs.messages,
-            (std::vector<std::string>{
-                "File access denied", "File access denied", "File not found",
-                "Design not saved: FontName1 holds 300 bytes, more than the 255 a text can store"}));
+  EXPECT_EQ(
+      dialogs.messages,
+      (std::vector<std::string>{
+          "File access denied", "File access denied", "File not found",
+          "Design not saved: FontName1 holds 300 bytes, more than the 255 a text can store"}));
   EXPECT_EQ(readBytes(readOnly), old);
   EXPECT_EQ(readBytes(existing), old);
   std::vector<std::string> names;
@@ -157,8 +158,7 @@ TEST_F(DesignFileErrorsTest, FailedSavesLeaveTheOldFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"a folder.v61", "existing.v61", "read-only.v61"}));
 }
 
-// Protects the length byte: an edit box holds at most 255 bytes, so a longer text cannot be
-// typed, and the file's length byte always agrees with the bytes that follow it.
+// Protects the length byte: a text box holds 255 bytes, and the length byte agrees with them.
 TEST_F(DesignFileErrorsTest, TextsLongerThanAnEditBoxHoldsCannotBeTyped) {
   form->Edit1.setText(std::string(300, 'x'));
   EXPECT_EQ(form->Edit1.text.size(), 255u);
@@ -169,8 +169,7 @@ TEST_F(DesignFileErrorsTest, TextsLongerThanAnEditBoxHoldsCannotBeTyped) {
   EXPECT_EQ(bytes[256], '\x0E');  // Edit2's length byte
 }
 
-// Protects a restore whose frame picture cannot be loaded: it is reported, and the rest of
-// the design is still applied and the seal page rendered.
+// Protects an unloadable frame picture: reported, and the rest still applied and rendered.
 TEST_F(DesignFileErrorsTest, UnloadableFramePictureIsReportedAndTheRestApplied) {
   writePictures();
   std::filesystem::remove(folder.file("frame.bmp"));
@@ -185,8 +184,7 @@ TEST_F(DesignFileErrorsTest, UnloadableFramePictureIsReportedAndTheRestApplied) 
   EXPECT_EQ(form->Image5.canvas.pixel(5, 5), clWhite);
 }
 
-// Protects a missing centre picture: skipped without a word, the previous picture kept, as at
-// start-up; the name is taken all the same.
+// Protects a missing centre picture: skipped silently, as at start-up, but its name taken.
 TEST_F(DesignFileErrorsTest, MissingCentrePictureStaysSilent) {
   writePictures();
   std::filesystem::remove(folder.file("centre.bmp"));
@@ -199,8 +197,7 @@ TEST_F(DesignFileErrorsTest, MissingCentrePictureStaysSilent) {
   EXPECT_EQ(form->centrePicFile, "centre.bmp");
 }
 
-// Protects the look-up beside the design file: pictures named relatively are found in the
-// design file's folder when the current directory does not have them.
+// Protects the look-up of relatively named pictures in the design file's folder.
 TEST_F(DesignFileErrorsTest, PicturesAreFoundBesideTheDesignFile) {
   writePictures();
   const std::string path = folder.file("design.v61");
@@ -213,8 +210,7 @@ TEST_F(DesignFileErrorsTest, PicturesAreFoundBesideTheDesignFile) {
   EXPECT_EQ(form->Image7.canvas.height(), 10);
 }
 
-// Protects the two buttons: their dialogs' filter and extension, a confirmed name used, and a
-// cancel or an empty name doing nothing.
+// Protects the two buttons: their dialogs' filter and extension, and cancels doing nothing.
 TEST_F(DesignFileErrorsTest, ButtonsUseTheirDialogs) {
   const std::string path = folder.file("chosen.v61");
   dialogs.answer = path;
@@ -248,8 +244,7 @@ TEST_F(DesignFileErrorsTest, ButtonsUseTheirDialogs) {
   EXPECT_EQ(names, (std::vector<std::string>{"centre.bmp", "chosen.v61", "frame.bmp"}));
 }
 
-// Protects the first argument: a named design is restored at the end of start-up on the
-// settings page without a render; an empty one restores nothing; a missing one is reported.
+// Protects the first argument: restored at start-up without a render; empty or missing too.
 TEST_F(DesignFileErrorsTest, FirstArgumentIsRestoredAtStartUp) {
   writePictures();
   const std::string path = folder.file("design.v61");

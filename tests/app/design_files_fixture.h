@@ -116,9 +116,12 @@ inline DesignRecord distinctDesign() {
     const bool inverted = ring == 1 || ring == 3;
     d.texts[i] = "line " + std::to_string(i + 1);
     d.fontNames[i] = "Font " + std::to_string(i + 1);
-    d.looks[i] = {inverted ? kBlackValue : 0x00102030 + i, inverted ? kWhiteValue : 0x00405060 + i,
-                  "Face " + std::to_string(i + 1),  i % 2 == 0,
-                  i % 3 == 0,                       ring == 2};
+    d.looks[i] = {inverted ? kBlackValue : 0x00102030 + i,
+                  inverted ? kWhiteValue : 0x00405060 + i,
+                  "Face " + std::to_string(i + 1),
+                  i % 2 == 0,
+                  i % 3 == 0,
+                  ring == 2};
     setFlag(boldBoxes[i], d.looks[i].bold);
     setFlag(italicBoxes[i], d.looks[i].italic);
   }
@@ -141,8 +144,9 @@ inline DesignRecord distinctDesign() {
   d.centrePicFile = "centre.bmp";
   d.releaseX = 11;
   d.releaseY = -7;
-  d.vertices = {{-200, -150}, {200, -150}, {200, 150}, {-200, 150}};
-  d.vertCount = 4;
+  // A closed outline repeats its first vertex last, as the editor leaves it.
+  d.vertices = {{-200, -150}, {200, -150}, {200, 150}, {-200, 150}, {-200, -150}};
+  d.vertCount = 5;
   d.semiA = 200;
   d.semiB = 150;
   d.checkBox22 = true;

@@ -83,8 +83,7 @@ TEST_F(DesignFilesTest, FreshFormSavesTheDefaultDesign) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// Protects the round trip: saved, restored into a fresh form and saved again, the same bytes,
-// 396 + T + 8 x N of them, for outlines and texts of every kind.
+// Protects the round trip: save, restore into a fresh form, save again gives the same bytes.
 TEST_F(DesignFilesTest, RestoredDesignSavesTheSameBytes) {
   const struct {
     const char* name;
@@ -147,8 +146,7 @@ TEST_F(DesignFilesTest, RestoredDesignSavesTheSameBytes) {
   }
 }
 
-// Protects the mapping of every field to its control: each value lands in the control the
-// file names, and reading the form back gives the design again.
+// Protects the mapping of every field to its control, both ways.
 TEST_F(DesignFilesTest, EveryFieldReachesItsNamedControl) {
   const DesignRecord design = distinctDesign();
   ASSERT_TRUE(form->loadparams(designFile(design)));
@@ -176,8 +174,9 @@ TEST_F(DesignFilesTest, EveryFieldReachesItsNamedControl) {
     EXPECT_EQ(controlNamed<Edit>(*form, kDisplayEditNames[i]).text, design.displayTexts[i]);
   }
   for (int i = 0; i < kCheckFlagCount; ++i) {
-    EXPECT_EQ(controlNamed<CheckBox>(*form, "CheckBox" + std::to_string(kCheckBoxNumbers[i])).checked,
-              design.checkFlags[i])
+    EXPECT_EQ(
+        controlNamed<CheckBox>(*form, "CheckBox" + std::to_string(kCheckBoxNumbers[i])).checked,
+        design.checkFlags[i])
         << kCheckBoxNumbers[i];
   }
   EXPECT_EQ(form->Shape2.bounds, (Rect{12, 34, 26, 48}));
@@ -193,8 +192,8 @@ TEST_F(DesignFilesTest, EveryFieldReachesItsNamedControl) {
 // Protects values a control cannot take: they are kept within its range, as setting it does.
 TEST_F(DesignFilesTest, ValuesOutsideAControlsRangeAreKeptWithinIt) {
   DesignRecord design = defaultDesign();
-  design.spinEditValues[18] = 50;   // SpinEdit19: 1..9
-  design.spinEditValues[16] = 0;    // SpinEdit17: 1..2880
+  design.spinEditValues[18] = 50;      // SpinEdit19: 1..9
+  design.spinEditValues[16] = 0;       // SpinEdit17: 1..2880
   design.trackBarPositions[0] = 1000;  // TrackBar1: -384..383
   design.trackBarPositions[3] = -5;    // TrackBar4: 0..255
   design.upDownPositions[2] = 9;       // UpDown3: 1..4
@@ -241,13 +240,13 @@ TEST_F(DesignFilesTest, WithoutVerticesTheCornerFlagFollowsTheSemiAxes) {
   ASSERT_TRUE(form->saveparams(path));
   const std::string bytes = readBytes(path);
   const FieldOffsets offsets = offsetsOf(defaultDesign());
-  EXPECT_EQ(bytes.substr(offsets.semiB - 8, 12), std::string("\0\0\0\0\x5E\x01\0\0\x5E\x01\0\0", 12));
+  EXPECT_EQ(bytes.substr(offsets.semiB - 8, 12),
+            std::string("\0\0\0\0\x5E\x01\0\0\x5E\x01\0\0", 12));
   EXPECT_EQ(offsets.checkBox22, offsets.semiB + 4);
   EXPECT_EQ(bytes.substr(offsets.checkBox22), "\x01\x06r1.bmp");
 }
 
-// Protects a negative position: TrackBar1 at -384 is the four bytes 0x80 0xFE 0xFF 0xFF,
-// and nothing else of the file changes.
+// Protects a negative position: TrackBar1 at -384 is stored as 0x80 0xFE 0xFF 0xFF.
 TEST_F(DesignFilesTest, TrackBar1AtLowestIsStoredAsFourBytes) {
   form->TrackBar1.setPosition(-384);
   const std::string path = folder.file("dark.v61");
@@ -285,8 +284,7 @@ TEST_F(DesignFilesTest, RestoringOnTheSealPageRenders) {
   EXPECT_FALSE(form->Edit10.visible);
 }
 
-// Protects the circle's rebuild: a circle comes from its semi-axes whatever vertices the file
-// carries, and the vertex table takes the stored pairs all the same.
+// Protects the circle's rebuild from its semi-axes, whatever vertices the file carries.
 TEST_F(DesignFilesTest, CircleIsRebuiltWhateverVerticesItCarries) {
   DesignRecord design = defaultDesign();
   design.vertices = {{10, 20}, {-30, 40}, {50, -60}};
@@ -302,8 +300,7 @@ TEST_F(DesignFilesTest, CircleIsRebuiltWhateverVerticesItCarries) {
   EXPECT_EQ(form->Image2.canvas.pixel(7, 77), clBlack);  // the circle on the mock-up
 }
 
-// Protects the invert box's handler on restore: it runs when the state changes and inverts
-// ring 1's boxes; when the box is checked already the looks stay as the file has them.
+// Protects the invert box's handler on restore: it runs only when the box's state changes.
 TEST_F(DesignFilesTest, InvertBoxRunsItsHandlerOnlyWhenItsStateChanges) {
   DesignRecord design = defaultDesign();
   design.checkFlags[checkFlagIndex(17)] = true;
@@ -325,8 +322,7 @@ TEST_F(DesignFilesTest, InvertBoxRunsItsHandlerOnlyWhenItsStateChanges) {
   EXPECT_EQ(inverted->Edit5.font.color, clWindowText);
 }
 
-// Protects the picture names: after a restore, saving writes the restored names, an empty
-// frame name included.
+// Protects the picture names: saving after a restore writes the restored names.
 TEST_F(DesignFilesTest, RestoredPictureNamesAreSavedAgain) {
   for (const char* frame : {"frame.bmp", ""}) {
     DesignRecord design = defaultDesign();
@@ -342,8 +338,7 @@ TEST_F(DesignFilesTest, RestoredPictureNamesAreSavedAgain) {
   }
 }
 
-// Protects the look restore: the style is cleared before the stored styles are added, and a
-// family name keeps at most 31 bytes.
+// Protects the look restore: the whole style replaced, the family cut to 31 bytes.
 TEST_F(DesignFilesTest, LooksReplaceTheWholeStyle) {
   form->Edit3.font.style = fsBold | fsStrikeOut;
   DesignRecord design = defaultDesign();

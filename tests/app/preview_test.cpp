@@ -104,18 +104,35 @@ TEST_F(PreviewTest, UnzoomedPreviewShowsTheWholeCanvasReduced) {
   EXPECT_EQ(preview.pixel(199, 199), clBlack);
 }
 
-// Protects "Создать!": the working canvas is wiped of whatever was on it, drawing is set to
-// the ink colour, and the preview shows the fresh canvas.
+// Protects "Создать!": whatever was on the working canvas is wiped, the seal is drawn fresh in
+// the ink of the sliders alone, and the preview shows the reduced fresh canvas.
 TEST_F(PreviewTest, RenderPassWipesAndRefreshesThePreview) {
   working.bitmap().fill(markA);
   preview.bitmap().fill(markB);
-  form.inkColor = markC;
+  form.TrackBar2.setPosition(markC.red());
+  form.TrackBar3.setPosition(markC.green());
+  form.TrackBar4.setPosition(markC.blue());
+  ASSERT_EQ(form.inkColor, markC);
   form.Button6.click();
-  EXPECT_TRUE(allPixels(working, clWhite));
-  EXPECT_TRUE(allPixels(preview, clWhite));
-  EXPECT_EQ(working.pen.color, markC);
-  EXPECT_EQ(working.brush.color, markC);
-  EXPECT_EQ(working.copyMode, CopyMode::Whiteness);
+  int ink = 0;
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      const Color c = working.pixel(x, y);
+      ASSERT_TRUE(c == clWhite || c == markC) << x << "," << y;
+      ink += c == markC ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 1000);
+  EXPECT_EQ(working.pixel(0, 0), clWhite);
+  EXPECT_EQ(form.pickedColor, markC);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Color c = preview.pixel(x, y);
+      ASSERT_TRUE(c == clWhite || c == markC) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(preview.pixel(0, 0), clWhite);
+  EXPECT_EQ(preview.pixel(100, 190), markC);  // the outer rim at the bottom, rows 729..732
 }
 
 }  // namespace

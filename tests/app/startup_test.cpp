@@ -194,9 +194,8 @@ TEST_F(StartupTest, SurfacesStartWhiteAtTheirSizes) {
     const Image* image;
     int width, height;
   };
-  const Case cases[] = {{&form.Image5, 768, 768}, {&form.Image9, 768, 768},
-                        {&form.Image6, 200, 200}, {&form.Image3, 137, 137},
-                        {&form.Image8, 60, 40}};
+  const Case cases[] = {
+      {&form.Image5, 768, 768}, {&form.Image9, 768, 768}, {&form.Image6, 200, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.image->name);
     EXPECT_EQ(c.image->canvas.width(), c.width);

@@ -245,8 +245,13 @@ TEST(FrameBand, FreePolylineJoinsOnlyItsPieces) {
     SCOPED_TRACE(endsAtStart ? "ends at its start" : "open");
     EXPECT_TRUE(f.inkAt(0, -102));  // the bands of the pieces themselves
     EXPECT_TRUE(f.inkAt(0, 101));
+    // A quadrilateral across the jump from (200, -100) to (200, 100), or across the open
+    // ends from (-200, 100) back to (-200, -100), would lie on those vertical lines.
     for (int y = -95; y <= 95; y += 5) {
-      EXPECT_FALSE(f.inkAt(201, y)) << y;  // the jump from (200, -100) to (200, 100)
+      EXPECT_FALSE(f.inkAt(200, y)) << y;
+      if (!endsAtStart) {
+        EXPECT_FALSE(f.inkAt(-200, y)) << y;
+      }
     }
     // The wedge outside the corner (-200, -100) comes only from the closing quadrilateral.
     EXPECT_EQ(f.inkAt(-201, -101), endsAtStart);

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "outline/outline_model.h"
@@ -13,7 +10,6 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/cp1251.h"
-#include "platform/font_catalogue.h"
 #include "platform/geometry.h"
 #include "render/glyphs.h"
 #include "render/ring_layout.h"
@@ -39,14 +35,15 @@ struct RingRig {
   }
 
   RingContext context() {
-    return {outline, state,  glyphs, working,
-            scratch, ink,    star,   {upsideDownStars, cornerStars, textIndent, progress}};
+    return {outline, state, glyphs, working,
+            scratch, ink,   star,   {upsideDownStars, cornerStars, textIndent, progress}};
   }
 
   // Makes the outline the 200 x 200 square round the centre, four edges of 301 samples.
   void useSquare() {
     outline.vertCount = 0;
-    const std::array<Point, 5> corners{{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}}};
+    const std::array<Point, 5> corners{
+        {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}}};
     for (Point corner : corners) {
       static_cast<void>(outline.addVertex(corner.x, corner.y));
     }
@@ -116,17 +113,6 @@ struct RingRowsRig {
   std::array<Line, 8> lines;
   std::array<Options, 4> options;
   CheckBox border{"CheckBox21"};
-};
-
-// Tests that draw in the machine's real fonts share one catalogue, opened once.
-class RealFontsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { fonts_ = std::make_unique<FontCatalogue>(); }
-  static void TearDownTestSuite() { fonts_.reset(); }
-  static const FontCatalogue& fonts() { return *fonts_; }
-
- private:
-  static inline std::unique_ptr<FontCatalogue> fonts_;
 };
 
 // The distance of pixel (x, y) from the seal centre (384, 384), measured from its middle.

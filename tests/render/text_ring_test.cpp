@@ -75,8 +75,8 @@ class TextRingTest : public ::testing::Test {
 
   void lay(std::string_view cw, std::string_view ccw, bool underline = false,
            bool inverted = false) {
-    cirstring(rig.context(), {cw, "Arial", 30, 0}, {ccw, "Times New Roman", 20, fsBold},
-              underline, inverted);
+    cirstring(rig.context(), {cw, "Arial", 30, 0}, {ccw, "Times New Roman", 20, fsBold}, underline,
+              inverted);
   }
 
   std::vector<int> samplesOf(std::size_t first, std::size_t count, bool flipped) const {
@@ -183,7 +183,8 @@ TEST_F(TextRingTest, StarsAreTheStarGlyphTurnedAsTheCheckBoxSays) {
     bool upsideDown;
     bool counterClockwise;
     bool flipped;
-  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, true}};
+  } cases[] = {
+      {true, false, true}, {false, false, false}, {true, true, false}, {false, true, true}};
   for (const auto& c : cases) {
     RingRig ring{engine};
     engine.clearRasterCalls();
@@ -194,7 +195,8 @@ TEST_F(TextRingTest, StarsAreTheStarGlyphTurnedAsTheCheckBoxSays) {
               false, false);
     const auto& calls = engine.rasterCalls();
     ASSERT_FALSE(calls.empty());
-    const MeasuringFontEngine::RasterCall& drawn = c.counterClockwise ? calls.back() : calls.front();
+    const MeasuringFontEngine::RasterCall& drawn =
+        c.counterClockwise ? calls.back() : calls.front();
     EXPECT_EQ(drawn.text, "*");
     EXPECT_EQ(drawn.font.name, "Symbol");
     EXPECT_EQ(drawn.font.size, 24);
@@ -202,8 +204,7 @@ TEST_F(TextRingTest, StarsAreTheStarGlyphTurnedAsTheCheckBoxSays) {
     EXPECT_EQ(ring.state.ringOffset, -51);
     // Alone, the clockwise star is centred on sample 0; beside "A" the counter-clockwise
     // star is centred on sample 0 as well (the line centred on the bottom point).
-    EXPECT_EQ(circleSampleOf(drawn, c.flipped), 0)
-        << c.upsideDown << c.counterClockwise;
+    EXPECT_EQ(circleSampleOf(drawn, c.flipped), 0) << c.upsideDown << c.counterClockwise;
     EXPECT_EQ(ring.scratch.font.name, "Arial");
   }
 }
