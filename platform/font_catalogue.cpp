@@ -251,8 +251,12 @@ struct FontCatalogue::Impl {
 
   // Keeps the first report of every pixel, marking them in a mask over the ink's extent.
   void removeRepeats(std::vector<Point>& ink) {
-    const auto [minX, maxX] = std::ranges::minmax(ink | std::views::transform(&Point::x));
-    const auto [minY, maxY] = std::ranges::minmax(ink | std::views::transform(&Point::y));
+    const auto [leftmost, rightmost] = std::ranges::minmax(ink, {}, &Point::x);
+    const auto [topmost, bottommost] = std::ranges::minmax(ink, {}, &Point::y);
+    const int minX = leftmost.x;
+    const int maxX = rightmost.x;
+    const int minY = topmost.y;
+    const int maxY = bottommost.y;
     const std::size_t width = static_cast<std::size_t>(maxX - minX) + 1;
     seen.assign(width * static_cast<std::size_t>(maxY - minY + 1), 0);
     std::erase_if(ink, [&](Point p) {
