@@ -8,15 +8,6 @@ namespace velmo {
 
 namespace {
 
-// A font keeps at most 31 bytes of a family name, and an empty name never replaces one.
-constexpr std::size_t familyNameLimit = 31;
-
-void setFamily(Font& font, std::string_view name) {
-  if (!name.empty()) {
-    font.name = std::string(name.substr(0, familyNameLimit));
-  }
-}
-
 void setStyleBit(Font& font, FontStyleBit bit, bool on) {
   font.style = static_cast<std::uint8_t>(on ? (font.style | bit) : (font.style & ~bit));
 }
@@ -38,7 +29,7 @@ void TForm1::fillfontlists() {
 void TForm1::lineFontChange(const TextLineControls& line) {
   const int index = line.font.itemIndex;
   if (index >= 0 && index < static_cast<int>(line.font.items.size())) {
-    setFamily(line.text.font, line.font.items[index]);
+    setFontFamily(line.text.font, line.font.items[index]);
   }
 }
 
@@ -61,7 +52,7 @@ void TForm1::ringInvertClick(const RingOptionControls& ring) {
 }
 
 void TForm1::changestar(std::string_view fontName, std::uint8_t code) {
-  setFamily(Edit9.font, fontName);
+  setFontFamily(Edit9.font, fontName);
   Edit9.setText(std::string(1, static_cast<char>(code)));
 }
 

@@ -17,9 +17,6 @@
 namespace velmo {
 
 inline constexpr std::string_view kReadBeyondEndOfFile = "Read beyond end of file";
-inline constexpr std::string_view kFileNotFound = "File not found";
-inline constexpr std::string_view kFileAccessDenied = "File access denied";
-inline constexpr std::string_view kDiskFull = "Disk full";
 
 // The longest text one length byte can announce.
 inline constexpr std::size_t kMaxTextBytes = 255;
@@ -76,9 +73,6 @@ Result<std::string> encodeDesign(const DesignRecord& record);
 // "Read beyond end of file"; a star index, outline kind or vertex count out of range is
 // refused with a message naming the field. Bytes after the last field are ignored.
 Result<DesignRecord> decodeDesign(std::string_view bytes);
-
-// The toolkit's message for a failed file operation with this errno value.
-std::string ioErrorMessage(int errnoValue);
 
 // Writes the design to a temporary file beside path and renames it over path once it is
 // complete; on failure path is untouched and the temporary file removed. An existing path

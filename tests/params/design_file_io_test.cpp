@@ -85,9 +85,9 @@ TEST_F(DesignFileIo, LoadFailuresGiveTheToolkitMessages) {
     std::string path;
     std::string_view message;
   } cases[] = {
-      {path("missing.v61"), kFileNotFound},
-      {path("no-such-dir/seal.v61"), kFileNotFound},
-      {dir_.string(), kFileAccessDenied},
+      {path("missing.v61"), "File not found"},
+      {path("no-such-dir/seal.v61"), "File not found"},
+      {dir_.string(), "File access denied"},
       {path("short.v61"), kReadBeyondEndOfFile},
   };
   for (const auto& c : cases) {
@@ -125,10 +125,10 @@ TEST_F(DesignFileIo, RefusedSavesLeaveEverythingAsItWas) {
     DesignRecord record;
     std::string message;
   } cases[] = {
-      {path("no-such-dir/seal.v61"), defaultDesign(), std::string(kFileNotFound)},
-      {path("folder.v61"), defaultDesign(), std::string(kFileAccessDenied)},
-      {path("readonly.v61"), defaultDesign(), std::string(kFileAccessDenied)},
-      {"/sys/velmo-design-test.v61", defaultDesign(), std::string(kFileAccessDenied)},
+      {path("no-such-dir/seal.v61"), defaultDesign(), "File not found"},
+      {path("folder.v61"), defaultDesign(), "File access denied"},
+      {path("readonly.v61"), defaultDesign(), "File access denied"},
+      {"/sys/velmo-design-test.v61", defaultDesign(), "File access denied"},
       {path("kept.v61"), tooLong,
        "Design not saved: Edit1 holds 256 bytes, more than the 255 a text can store"},
   };
@@ -179,22 +179,6 @@ TEST_F(DesignFileIo, ReplacedFileKeepsItsPermissionsAndLinks) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(contents(path("seal.v61.tmp")), "a stale temporary file");
   EXPECT_EQ(entries(), (std::set<std::string>{"link.v61", "seal.v61", "seal.v61.tmp"}));
-}
-
-TEST(DesignFileErrors, ErrnoValuesBecomeTheToolkitMessages) {
-  // System error numbers map to the toolkit's messages, the rest to "I/O error N".
-  const struct {
-    int errnoValue;
-    std::string message;
-  } cases[] = {
-      {ENOENT, "File not found"},    {ENOTDIR, "File not found"},   {EACCES, "File access denied"},
-      {EPERM, "File access denied"}, {EROFS, "File access denied"}, {EISDIR, "File access denied"},
-      {ENOSPC, "Disk full"},         {EDQUOT, "Disk full"},         {EIO, "I/O error 5"},
-      {EMFILE, "I/O error 24"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ioErrorMessage(c.errnoValue), c.message) << c.errnoValue;
-  }
 }
 
 }  // namespace
