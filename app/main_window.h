@@ -53,9 +53,11 @@ inline constexpr std::array<StarGlyph, 17> starTable{{
 }};
 inline constexpr int starCount = static_cast<int>(starTable.size());
 
-// A font keeps at most 31 bytes of a family name, and an empty name never replaces one.
+// A font (and a font list entry) keeps at most 31 bytes of a family name.
+inline constexpr std::size_t familyNameLimit = 31;
+
+// An empty name never replaces a font's family.
 inline void setFontFamily(Font& font, std::string_view name) {
-  constexpr std::size_t familyNameLimit = 31;
   if (!name.empty()) {
     font.name = std::string(name.substr(0, familyNameLimit));
   }

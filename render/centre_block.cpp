@@ -56,11 +56,8 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
   for (std::int32_t x = -rx; x <= rx; ++x) {
     const std::int32_t px = columns[static_cast<std::size_t>(x + rx)];
     for (std::int32_t y = -ry; y <= ry; ++y) {
-      // Once full the gauge holds its maximum, so the later steps need not be shown.
-      if (progress < gauge.maxValue) {
-        progress = wrapAdd(progress, 1);
-        gauge.setProgress(progress);
-      }
+      progress = wrapAdd(progress, 1);
+      gauge.setProgress(progress);
       if (isInk(picture.pixel(px, rows[static_cast<std::size_t>(y + ry)]), brightness)) {
         targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
       }
