@@ -10,17 +10,16 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "bench/bench_stand_ins.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
 namespace {
 
-class NoDialogs final : public UserDialogs {
+// A restore that shows a message has failed, and its timing would mean nothing.
+class NoDialogs final : public bench::CancellingDialogs {
  public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
   void showMessage(std::string_view) override { throw std::runtime_error("unexpected message"); }
-  bool confirmPrint() override { return false; }
 };
 
 // A folder of its own under the given one, removed at the end.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bench/bench_stand_ins.h"
 #include "output/bmp_export.h"
 #include "output/png_export.h"
 #include "output/printing.h"
@@ -13,22 +14,6 @@
 
 namespace velmo {
 namespace {
-
-class NoFontEngine final : public FontEngine {
- public:
-  int textWidth(const Font&, std::string_view) const override { return 0; }
-  int textHeight(const Font&, std::string_view) const override { return 0; }
-  void rasterize(const Font&, std::string_view, int, TextRaster& out) const override { out = {}; }
-  std::vector<std::string> families() const override { return {"Arial"}; }
-};
-
-class NoDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
 
 // Something like a drawn seal in blue: two border rings, a filled band of letters cut by white
 // strokes, and a crossed centre.
@@ -72,8 +57,8 @@ BENCHMARK(BM_InkRecolour)->Unit(benchmark::kMicrosecond);
 
 // The whole "Тушь" handler: the recolouring and the reduced preview refresh.
 void BM_InkButton(benchmark::State& state) {
-  NoFontEngine fonts;
-  NoDialogs dialogs;
+  bench::OneFamilyFontEngine fonts;
+  bench::CancellingDialogs dialogs;
   TForm1 form(fonts, dialogs);
   form.Button3Click();
   drawSealLike(form.Image5.canvas);
@@ -114,8 +99,8 @@ BENCHMARK(BM_PngExportToMemory)->Unit(benchmark::kMillisecond);
 // "Авто" with 5000 lines a pass on a drawn seal, through the form: 5000 smeared and 5000
 // scratched lines and two preview refreshes. Each run starts from the clean seal.
 void BM_AutoCorrection5000(benchmark::State& state) {
-  NoFontEngine fonts;
-  NoDialogs dialogs;
+  bench::OneFamilyFontEngine fonts;
+  bench::CancellingDialogs dialogs;
   TForm1 form(fonts, dialogs);
   form.Button3Click();
   form.SpinEdit18.setValue(5000);

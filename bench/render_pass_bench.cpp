@@ -6,32 +6,16 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bench/bench_stand_ins.h"
 
 namespace velmo {
 namespace {
 
-// The form's own work needs no glyphs: a font engine with one family and empty text.
-class OneFamilyFontEngine final : public FontEngine {
- public:
-  int textWidth(const Font&, std::string_view) const override { return 0; }
-  int textHeight(const Font&, std::string_view) const override { return 0; }
-  void rasterize(const Font&, std::string_view, int, TextRaster& out) const override { out = {}; }
-  std::vector<std::string> families() const override { return {"Arial"}; }
-};
-
-class NoDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
-
 // "Создать!" on the seal page before any stage draws: the wipe of the 768 x 768 working
 // canvas and the reduced preview refresh.
 void BM_RenderPassEmpty(benchmark::State& state) {
-  OneFamilyFontEngine fonts;
-  NoDialogs dialogs;
+  bench::OneFamilyFontEngine fonts;
+  bench::CancellingDialogs dialogs;
   TForm1 form(fonts, dialogs);
   form.Button3Click();
   for (auto _ : state) {
