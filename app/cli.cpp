@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "output/pdf_printer.h"
 #include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
 #include "platform/user_dialogs.h"
@@ -24,12 +25,15 @@ constexpr int kFailed = 2;
 constexpr std::string_view kUsage =
     "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|OUT.png [--smear] [--scratch] [--auto]"
     " [--seed N]\n"
-    "       velmo-cli resave IN.v61 OUT.v61\n";
+    "       velmo-cli resave IN.v61 OUT.v61\n"
+    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n";
 
-// There is no one to ask: file dialogs are cancelled and printing is declined. Every message
-// is a failure: it is printed in UTF-8 and counted.
+// There is no one to ask: file dialogs are cancelled, and printing goes ahead only when the
+// command is to print. Every message is a failure: it is printed in UTF-8 and counted.
 class CommandLineDialogs final : public UserDialogs {
  public:
+  explicit CommandLineDialogs(bool printing = false) : printing_(printing) {}
+
   std::optional<std::string> openFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
@@ -40,11 +44,12 @@ class CommandLineDialogs final : public UserDialogs {
     std::cerr << "velmo-cli: " << cp1251ToUtf8(text) << '\n';
     ++shown_;
   }
-  bool confirmPrint() override { return false; }
+  bool confirmPrint() override { return printing_; }
 
   int status() const { return shown_ == 0 ? 0 : kFailed; }
 
  private:
+  bool printing_;
   int shown_ = 0;
 };
 
@@ -138,6 +143,23 @@ int resave(const std::string& input, const std::string& output) {
   return dialogs.status();
 }
 
+// The seal drawn as "render" draws it, then "Печатать" onto a PDF page at the design's
+// resolution and marker place.
+int print(const std::string& design, const std::string& output) {
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs(true);
+  TForm1 form(fonts, dialogs);
+  PdfPrinter printer(output);
+  form.setPrinter(printer);
+  if (!form.loadparams(design)) {
+    return kFailed;
+  }
+  form.Button3Click();
+  form.Button6Click();
+  form.Button10Click();
+  return dialogs.status();
+}
+
 int usage() {
   std::cerr << kUsage;
   return kBadUsage;
@@ -159,6 +181,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "resave" && rest.size() == 2) {
     return resave(rest[0], rest[1]);
+  }
+  if (command == "print" && rest.size() == 3 && rest[1] == "-o") {
+    return print(rest[0], rest[2]);
   }
   return usage();
 }

@@ -14,11 +14,6 @@ inline constexpr int centrePreviewSide = 137;  // Image3
 inline constexpr int framePreviewWidth = 60;   // Image8
 inline constexpr int framePreviewHeight = 40;
 
-// A centre-picture pixel is inked when its brightness sum lies below 384 - brightness, so
-// brightness 0 splits the sums in half, 383 keeps only pure black and -384 inks everything.
-inline bool isCentreInk(Color color, int brightness) {
-  return color.brightnessSum() < 384 - brightness;
-}
 
 // The image takes the loaded picture and is sized to it.
 void takePicture(Image& image, Bitmap picture);

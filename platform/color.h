@@ -28,6 +28,13 @@ struct Color {
   friend constexpr bool operator==(Color, Color) = default;
 };
 
+// A centre-picture pixel is inked when its brightness sum lies below 384 - brightness, so
+// brightness 0 splits the sums in half, 383 keeps only pure black and -384 inks everything.
+// The centre preview and the centre of the seal both go by it.
+constexpr bool isCentreInk(Color color, int brightness) {
+  return color.brightnessSum() < 384 - brightness;
+}
+
 inline constexpr Color clBlack{0x00000000};
 inline constexpr Color clWhite{0x00FFFFFF};
 inline constexpr Color clRed{0x000000FF};

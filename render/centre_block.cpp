@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::int32_t canvasCentre = 384;
 
-// The same threshold as the centre preview's: inked below 384 - brightness.
-bool isInk(Color color, int brightness) {
-  return color.brightnessSum() < 384 - brightness;
-}
-
 // The picture index for each box offset -r..r, stretching the picture's `size` pixels over
 // the box, nearest pixel, truncating.
 std::vector<std::int32_t> sourceIndexes(std::int32_t r, std::int32_t size) {
@@ -58,7 +53,7 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
     for (std::int32_t y = -ry; y <= ry; ++y) {
       progress = wrapAdd(progress, 1);
       gauge.setProgress(progress);
-      if (isInk(picture.pixel(px, rows[static_cast<std::size_t>(y + ry)]), brightness)) {
+      if (isCentreInk(picture.pixel(px, rows[static_cast<std::size_t>(y + ry)]), brightness)) {
         targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
       }
     }
