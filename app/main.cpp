@@ -1,5 +1,6 @@
 // velmo: the window. An optional first argument names a design file to restore at start.
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,6 +14,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The desktop ties the window to velmo.desktop; the icon comes from the installed theme,
+  // and a program that is not installed keeps the default one.
+  QApplication::setDesktopFileName(QStringLiteral("velmo"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo")));
   try {
     const velmo::FontCatalogue fonts;
     velmo::qt::QtDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "output/pdf_printer.h"
 
+#include "output/png_export.h"
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +21,7 @@ constexpr double kPointsPerInch = 72;
 // of a point is far below any printer dot), trailing zeros dropped. The buffer holds any double.
 std::string pdfNumber(double value) {
   char text[400];
-  const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr;
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr;
   std::string number(text, end);
   while (number.back() == '0') {
     number.pop_back();
@@ -107,6 +109,12 @@ void PdfPrinter::drawImage(Point origin, const Bitmap& image) {
     *out++ = static_cast<char>(color.green());
     *out++ = static_cast<char>(color.blue());
   }
+  // The dots are mostly paper, so the compressed image is a small part of the raw one; should
+  // the compressor fail for want of memory, the image goes into the page uncompressed.
+  if (Result<std::string> compressed = zlibCompress(placed.rgb)) {
+    placed.rgb = std::move(compressed).value();
+    placed.deflated = true;
+  }
   images_.push_back(std::move(placed));
 }
 
@@ -130,7 +138,8 @@ std::string PdfPrinter::document() const {
   for (std::size_t i = 0; i < images_.size(); ++i) {
     const PlacedImage& image = images_[i];
     const std::string name = "/Im" + std::to_string(i + 1);
-    const double bottom = kA4HeightPoints - (double{image.origin.y} + image.height) * pointsPerDot;
+    const double bottom =
+        kA4HeightPoints - (static_cast<double>(image.origin.y) + image.height) * pointsPerDot;
     content += "q " + pdfNumber(image.width * pointsPerDot) + " 0 0 " +
                pdfNumber(image.height * pointsPerDot) + " " +
                pdfNumber(image.origin.x * pointsPerDot) + " " + pdfNumber(bottom) + " cm " + name +
@@ -147,7 +156,8 @@ std::string PdfPrinter::document() const {
   for (const PlacedImage& image : images_) {
     pdf.stream("/Type /XObject /Subtype /Image /Width " + std::to_string(image.width) +
                    " /Height " + std::to_string(image.height) +
-                   " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate false",
+                   " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate false" +
+                   (image.deflated ? " /Filter /FlateDecode" : ""),
                image.rgb);
   }
   return std::move(pdf).finish();

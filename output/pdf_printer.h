@@ -34,7 +34,8 @@ class PdfPrinter final : public Printer {
     Point origin;
     int width = 0;
     int height = 0;
-    std::string rgb;  // three bytes a dot, rows top-down
+    std::string rgb;        // three bytes a dot, rows top-down
+    bool deflated = false;  // rgb holds their zlib stream
   };
 
   std::string document() const;

@@ -1,6 +1,7 @@
 #include "output/png_export.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "output/bmp_export.h"
@@ -51,6 +52,23 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
     return Error{"Out of memory"};
   }
   return bytes;
+}
+
+Result<std::string> zlibCompress(std::string_view bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return Error{"Out of memory"};
+  }
+  int length = 0;
+  // The compressor takes a mutable buffer but only reads it.
+  unsigned char* compressed =
+      stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
+                         static_cast<int>(bytes.size()), &length, 8);
+  if (compressed == nullptr) {
+    return Error{"Out of memory"};
+  }
+  std::string result(reinterpret_cast<const char*>(compressed), static_cast<std::size_t>(length));
+  STBIW_FREE(compressed);
+  return result;
 }
 
 }  // namespace velmo

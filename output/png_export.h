@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
@@ -13,5 +14,9 @@ namespace velmo {
 // white and fully transparent, so the seal can be laid over a document. The gauge counts
 // pixels (maximum 768 x 768) and is left shown. Fails only when the encoder runs out of memory.
 Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge);
+
+// The zlib stream (deflate) of `bytes`, as PNG and PDF files carry their compressed data; the
+// PNG encoder's own compressor, so there is one in the program.
+Result<std::string> zlibCompress(std::string_view bytes);
 
 }  // namespace velmo

@@ -26,9 +26,30 @@ LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t m
   return {static_cast<std::int64_t>(offset), static_cast<std::int64_t>(error)};
 }
 
-std::int64_t ceilMulDivWide(std::int64_t t, std::int64_t dx, std::int64_t dy) {
-  const Wide product = Wide{t} * dx;
-  return static_cast<std::int64_t>(product / dy + (product % dy > 0 ? 1 : 0));
+PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow) {
+  // a.y < b.y. Both extents and every crossing stay within 2^33; only the products of the
+  // first step need more than 64 bits.
+  const std::int64_t dx = std::int64_t{b.x} - a.x;
+  const std::int64_t dy = std::int64_t{b.y} - a.y;
+  std::int64_t whole = dx / dy;
+  std::int64_t rest = dx % dy;
+  if (rest < 0) {
+    --whole;
+    rest += dy;
+  }
+  const std::int64_t t = std::max<std::int64_t>(firstRow - a.y, 0);
+  std::int64_t offset = 0;
+  std::int64_t error = 0;
+  if (t > 0) {
+    const Wide product = Wide{t} * dx;
+    Wide ceiling = product / dy;
+    if (product % dy > 0) {
+      ++ceiling;
+    }
+    offset = static_cast<std::int64_t>(ceiling);
+    error = static_cast<std::int64_t>(ceiling * dy - product);
+  }
+  return {std::int64_t{a.y} + t, b.y, a.x + offset, dy, whole, rest, error};
 }
 
 }  // namespace detail

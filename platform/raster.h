@@ -52,15 +52,32 @@ struct LineStart {
 };
 LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t minorExtent);
 
-// ceil(t * dx / dy) for 0 <= t < dy, exact for all 32-bit vertex coordinates.
-std::int64_t ceilMulDivWide(std::int64_t t, std::int64_t dx, std::int64_t dy);
-inline std::int64_t ceilMulDiv(std::int64_t t, std::int64_t dx, std::int64_t dy) {
-  if (dy > INT32_MAX || dx > INT32_MAX || dx < -INT32_MAX) {
-    return ceilMulDivWide(t, dx, dy);
+// An edge of a polygon as the rows meet it: it crosses the rows top .. bottom - 1, on row top + t
+// at x(t) = a.x + ceil(t * dx / dy), the first pixel centre on or right of the edge. The
+// crossing is stepped from row to row in exact integers, keeping error = (x(t) - a.x) * dy -
+// t * dx, which stays in [0, dy); dx = whole * dy + rest with 0 <= rest < dy.
+struct PolygonEdge {
+  std::int64_t top;
+  std::int64_t bottom;
+  std::int64_t x;  // the crossing on the edge's current row
+  std::int64_t dy;
+  std::int64_t whole;
+  std::int64_t rest;
+  std::int64_t error;
+
+  void nextRow() {
+    x += whole;
+    error -= rest;
+    if (error < 0) {
+      ++x;
+      error += dy;
+    }
   }
-  const std::int64_t product = t * dx;  // below 2^62 in magnitude
-  return product / dy + (product % dy > 0 ? 1 : 0);
-}
+};
+
+// The edge from a to b (a.y != b.y) at its first row from firstRow on, exact for all 32-bit
+// vertex coordinates.
+PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow);
 
 }  // namespace detail
 
@@ -214,30 +231,39 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
   const std::int64_t firstRow = std::max<std::int64_t>(lowest->y, window.minY);
   const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{highest->y} - 1, window.maxY);
-  std::array<std::int64_t, 16> local;
-  std::vector<std::int64_t> heap;
-  std::span<std::int64_t> crossings{local};
-  if (count > local.size()) {
-    heap.resize(count);
-    crossings = heap;
+  if (firstRow > lastRow) {
+    return;
+  }
+  // The edges that cross rows, each stepped along with the rows, and the crossings of a row.
+  std::array<detail::PolygonEdge, 16> localEdges;
+  std::array<std::int64_t, 16> localCrossings;
+  std::vector<detail::PolygonEdge> heapEdges;
+  std::vector<std::int64_t> heapCrossings;
+  std::span<detail::PolygonEdge> edges{localEdges};
+  std::span<std::int64_t> crossings{localCrossings};
+  if (count > localEdges.size()) {
+    heapEdges.resize(count);
+    heapCrossings.resize(count);
+    edges = heapEdges;
+    crossings = heapCrossings;
+  }
+  std::size_t edgeCount = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point a = points[i];
+    const Point b = points[i + 1 == count ? 0 : i + 1];
+    if (a.y != b.y) {
+      edges[edgeCount++] = a.y < b.y ? detail::polygonEdge(a, b, firstRow)
+                                     : detail::polygonEdge(b, a, firstRow);
+    }
   }
   for (std::int64_t y = firstRow; y <= lastRow; ++y) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      Point a = points[i];
-      Point b = points[i + 1 == count ? 0 : i + 1];
-      if (a.y == b.y) {
-        continue;
+    for (std::size_t i = 0; i < edgeCount; ++i) {
+      detail::PolygonEdge& edge = edges[i];
+      if (y >= edge.top && y < edge.bottom) {
+        crossings[found++] = edge.x;
+        edge.nextRow();
       }
-      if (a.y > b.y) {
-        std::swap(a, b);
-      }
-      if (y < a.y || y >= b.y) {
-        continue;
-      }
-      // The first pixel centre on or right of the crossing of this edge with the row.
-      crossings[found++] =
-          a.x + detail::ceilMulDiv(y - a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y);
     }
     // Rows cross few edges (two for a convex polygon), so an insertion sort does.
     for (std::size_t i = 1; i < found; ++i) {

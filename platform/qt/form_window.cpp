@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/keyboard.h"
 
 namespace velmo::qt {
 
@@ -29,6 +30,13 @@ FormWindow::FormWindow(FormDescription form, QWidget* parent)
     }
   }
   syncAll();
+  // After the first showing, which puts every widget in its place.
+  std::vector<QWidget*> widgets;
+  widgets.reserve(views_.size());
+  for (const auto& view : views_) {
+    widgets.push_back(&view->widget());
+  }
+  setUpKeyboard(*this, widgets);
   centreOnScreen();
 }
 

@@ -85,7 +85,8 @@ class SpeedButtonView : public BoundView<SpeedButton, QToolButton> {
   SpeedButtonView(SpeedButton& model, ViewHost& host, QWidget& parent)
       : BoundView(model, new QToolButton(&parent)) {
     view_.setAutoRaise(false);
-    view_.setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was.
+    view_.setFocusPolicy(Qt::TabFocus);
     QObject::connect(&view_, &QToolButton::clicked, &view_,
                      [&model, &host] { host.run([&] { host.pressSpeedButton(model); }); });
   }

@@ -76,6 +76,8 @@ class ScrollBarView : public BoundView<ScrollBar, QScrollBar> {
  public:
   ScrollBarView(ScrollBar& model, ViewHost& host, QWidget& parent)
       : BoundView(model, new QScrollBar(&parent)) {
+    // Qt's scroll bars take no focus; these pan the preview from the keyboard too.
+    view_.setFocusPolicy(Qt::TabFocus);
     QObject::connect(&view_, &QScrollBar::valueChanged, &view_, [&model, &host](int position) {
       host.run([&] { model.setPosition(position); });
     });

@@ -35,7 +35,8 @@ UpDownWidget::UpDownWidget(QWidget* parent)
   const auto setUp = [this](QToolButton* button, Qt::ArrowType arrow, UpDownButton which) {
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was, in the box the arrows step.
+    button->setFocusPolicy(Qt::TabFocus);
     QObject::connect(button, &QToolButton::clicked, this, [this, which] {
       if (onClick) {
         onClick(which);
