@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::uint32_t rgbBits = 0x00FFFFFF;
 
-// The pen mode applied to one pixel. Not-xor is NOT(destination XOR colour) on the RGB bits,
-// which is the destination XOR a constant, so the same figure drawn twice restores it.
-std::uint32_t combined(std::uint32_t destination, Color color, PenMode mode) {
-  return mode == PenMode::Copy ? color.value : destination ^ (~color.value & rgbBits);
+// Not-xor is NOT(destination XOR colour) on the RGB bits, which is the destination XOR a
+// constant, so the same figure drawn twice restores it.
+std::uint32_t notXorMask(Color color) {
+  return ~color.value & rgbBits;
 }
 
 raster::Window windowOf(const Bitmap& bitmap) {
@@ -181,14 +181,20 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
 Canvas::Canvas(int width, int height, const FontEngine* fonts)
     : bitmap_(width, height), fonts_(fonts) {}
 
-void Canvas::plot(int x, int y, Color color) {
+// The choke points are inline: figures call them for every pixel or span.
+inline void Canvas::plot(int x, int y, Color color) {
   if (bitmap_.contains(x, y)) {
+    // Copying never reads the pixel: a figure's pixels are seldom in the cache.
     std::uint32_t& pixel = bitmap_.row(y)[static_cast<std::size_t>(x)];
-    pixel = combined(pixel, color, pen.mode);
+    if (pen.mode == PenMode::Copy) {
+      pixel = color.value;
+    } else {
+      pixel ^= notXorMask(color);
+    }
   }
 }
 
-void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
+inline void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (y < 0 || y >= height()) {
     return;
   }
@@ -202,8 +208,9 @@ void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (mode == PenMode::Copy) {
     std::fill(span.begin(), span.end(), color.value);
   } else {
+    const std::uint32_t mask = notXorMask(color);
     for (std::uint32_t& pixel : span) {
-      pixel = combined(pixel, color, mode);
+      pixel ^= mask;
     }
   }
 }

@@ -26,30 +26,15 @@ LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t m
   return {static_cast<std::int64_t>(offset), static_cast<std::int64_t>(error)};
 }
 
-PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow) {
-  // a.y < b.y. Both extents and every crossing stay within 2^33; only the products of the
-  // first step need more than 64 bits.
-  const std::int64_t dx = std::int64_t{b.x} - a.x;
-  const std::int64_t dy = std::int64_t{b.y} - a.y;
-  std::int64_t whole = dx / dy;
-  std::int64_t rest = dx % dy;
-  if (rest < 0) {
-    --whole;
-    rest += dy;
+void startEdgeBelow(PolygonEdge& edge, std::int64_t t, std::int64_t dx) {
+  const Wide product = Wide{t} * dx;
+  Wide offset = product / edge.dy;
+  if (product % edge.dy > 0) {
+    ++offset;
   }
-  const std::int64_t t = std::max<std::int64_t>(firstRow - a.y, 0);
-  std::int64_t offset = 0;
-  std::int64_t error = 0;
-  if (t > 0) {
-    const Wide product = Wide{t} * dx;
-    Wide ceiling = product / dy;
-    if (product % dy > 0) {
-      ++ceiling;
-    }
-    offset = static_cast<std::int64_t>(ceiling);
-    error = static_cast<std::int64_t>(ceiling * dy - product);
-  }
-  return {std::int64_t{a.y} + t, b.y, a.x + offset, dy, whole, rest, error};
+  edge.top += t;
+  edge.x += static_cast<std::int64_t>(offset);
+  edge.error = static_cast<std::int64_t>(offset * edge.dy - product);
 }
 
 }  // namespace detail

@@ -52,10 +52,11 @@ struct LineStart {
 };
 LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t minorExtent);
 
-// An edge of a polygon as the rows meet it: it crosses the rows top .. bottom - 1, on row top + t
-// at x(t) = a.x + ceil(t * dx / dy), the first pixel centre on or right of the edge. The
-// crossing is stepped from row to row in exact integers, keeping error = (x(t) - a.x) * dy -
-// t * dx, which stays in [0, dy); dx = whole * dy + rest with 0 <= rest < dy.
+// An edge of a polygon from a to b (a.y < b.y) as the rows meet it: it crosses the rows from
+// top (a.y, or the first row of the window) to bottom - 1 (b.y - 1), on row a.y + t at
+// x(t) = a.x + ceil(t * dx / dy), the first pixel centre on or right of the edge. The crossing
+// is stepped from row to row in exact integers, keeping error = (x(t) - a.x) * dy - t * dx in
+// [0, dy); dx = whole * dy + rest with 0 <= rest < dy. Every value stays within 2^34.
 struct PolygonEdge {
   std::int64_t top;
   std::int64_t bottom;
@@ -75,9 +76,39 @@ struct PolygonEdge {
   }
 };
 
-// The edge from a to b (a.y != b.y) at its first row from firstRow on, exact for all 32-bit
-// vertex coordinates.
-PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow);
+// The edge from a to b (a.y < b.y) started t > 0 rows below a, exact for all 32-bit vertex
+// coordinates: its products need more than 64 bits.
+void startEdgeBelow(PolygonEdge& edge, std::int64_t t, std::int64_t dx);
+
+// The edge from a to b (a.y < b.y) at its first row from firstRow on.
+inline PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow) {
+  const std::int64_t dx = std::int64_t{b.x} - a.x;
+  const std::int64_t dy = std::int64_t{b.y} - a.y;
+  PolygonEdge edge{a.y, b.y, a.x, dy, 0, dx, 0};
+  // Short edges, the most common, need no division, and others seldom a 64-bit one.
+  if (dy == 1) {
+    edge.whole = dx;
+    edge.rest = 0;
+  } else if (dx < 0 && dx >= -dy) {
+    edge.whole = -1;
+    edge.rest = dx + dy;
+  } else if (dx < 0 || dx >= dy) {
+    if (dx >= INT32_MIN && dx <= INT32_MAX && dy <= INT32_MAX) {
+      edge.whole = static_cast<std::int32_t>(dx) / static_cast<std::int32_t>(dy);
+    } else {
+      edge.whole = dx / dy;
+    }
+    edge.rest = dx - edge.whole * dy;
+    if (edge.rest < 0) {
+      --edge.whole;
+      edge.rest += dy;
+    }
+  }
+  if (firstRow > a.y) {
+    startEdgeBelow(edge, firstRow - a.y, dx);
+  }
+  return edge;
+}
 
 }  // namespace detail
 
@@ -121,12 +152,13 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
                                        : detail::lineStart(first, driveExtent, minorExtent);
   std::int64_t minor = minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
+  // The walk keeps the driving coordinate inside the window; the minor one may still leave it.
+  const std::int64_t minorLow = xDrives ? window.minY : window.minX;
+  const std::int64_t minorHigh = xDrives ? window.maxY : window.maxX;
   for (std::int64_t i = first;; ++i) {
-    const std::int64_t drive = drive1 + i;
-    const std::int64_t x = xDrives ? drive : minor;
-    const std::int64_t y = xDrives ? minor : drive;
-    if (i != skipped && window.contains(x, y)) {
-      plot(static_cast<int>(x), static_cast<int>(y));
+    if (i != skipped && minor >= minorLow && minor <= minorHigh) {
+      const std::int64_t drive = drive1 + i;
+      plot(static_cast<int>(xDrives ? drive : minor), static_cast<int>(xDrives ? minor : drive));
     }
     if (i == last) {
       break;

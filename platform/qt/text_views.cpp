@@ -40,7 +40,13 @@ class EditView : public BoundView<Edit, QLineEdit> {
     // One Windows-1251 byte per character.
     view_.setMaxLength(static_cast<int>(std::min<std::size_t>(model_.maxLength, 32767)));
     showBoxColors(view_, model_);
-    showText(view_, toShownText(model_.text, model_.font.name));
+    // A text the program set (typing already matches the model) shows from its start, as a
+    // freshly filled box does, rather than from where Qt leaves the cursor: its end.
+    const QString shown = toShownText(model_.text, model_.font.name);
+    if (view_.text() != shown) {
+      view_.setText(shown);
+      view_.setCursorPosition(0);
+    }
   }
 };
 
