@@ -5,29 +5,39 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/geometry.h"
 
 namespace velmo {
 
 // Width x height colours, one 0x00BBGGRR value per pixel, so every pixel reads back exactly
 // what was written. A new bitmap is white.
+//
+// Beside its pixels a bitmap keeps two notes for the drawing code, neither of them part of
+// its value (equality ignores them): a count that moves on whenever the pixels may have
+// changed, and whether every pixel is known to be plain RGB, with no bit set above the 24 of
+// the colour. Writing through row() may leave any value, so it drops that knowledge; filling
+// the whole bitmap with a plain colour gives it back. The canvas writes through a way of its
+// own that keeps the knowledge true to what it writes.
 class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = clWhite);
+  Bitmap(const Bitmap&) = default;
+  Bitmap(Bitmap&&) = default;
+  // Taking another bitmap's pixels is a change of this one.
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap& operator=(Bitmap&& other) noexcept;
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool contains(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // Outside the bitmap a read gives clNone and a write is ignored.
-  Color pixel(int x, int y) const {
-    return contains(x, y) ? Color(pixels_[index(x, y)]) : clNone;
-  }
+  Color pixel(int x, int y) const { return contains(x, y) ? Color(pixels_[index(x, y)]) : clNone; }
   void setPixel(int x, int y, Color color) {
     if (contains(x, y)) {
       pixels_[index(x, y)] = color.value;
+      noteWritten(color);
     }
   }
 
@@ -36,23 +46,49 @@ class Bitmap {
   void fill(Color color);
 
   std::span<std::uint32_t> row(int y) {
-    return {pixels_.data() + static_cast<std::size_t>(y) * width_, static_cast<std::size_t>(width_)};
+    knownRgb_ = false;
+    return writableRow(y);
   }
   std::span<const std::uint32_t> row(int y) const {
-    return {pixels_.data() + static_cast<std::size_t>(y) * width_, static_cast<std::size_t>(width_)};
+    return {pixels_.data() + static_cast<std::size_t>(y) * width_,
+            static_cast<std::size_t>(width_)};
   }
   std::span<const std::uint32_t> pixels() const { return pixels_; }
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  // The count of changes: the same count means the same pixels.
+  std::uint64_t changes() const { return changes_; }
+  // True only when no pixel has a bit set above the 24 of RGB.
+  bool knownRgb() const { return knownRgb_; }
+
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
 
  private:
+  friend class Canvas;
+
+  static bool isRgb(Color color) { return (color.value & ~clWhite.value) == 0; }
   std::size_t index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
   }
+  // A row to write into; the writer tells what it wrote that may not be plain RGB.
+  std::span<std::uint32_t> writableRow(int y) {
+    ++changes_;
+    return {pixels_.data() + static_cast<std::size_t>(y) * width_,
+            static_cast<std::size_t>(width_)};
+  }
+  void noteWritten(Color color) {
+    ++changes_;
+    knownRgb_ = knownRgb_ && isRgb(color);
+  }
+  void noteWrittenUnknown() { knownRgb_ = false; }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  std::uint64_t changes_ = 0;
+  bool knownRgb_ = true;
 };
 
 }  // namespace velmo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "platform/arith.h"
@@ -19,6 +21,22 @@ constexpr std::uint32_t rgbBits = 0x00FFFFFF;
 std::uint32_t notXorMask(Color color) {
   return ~color.value & rgbBits;
 }
+
+// The bounds of the pixels an operation wrote, grown span by span.
+struct Bounds {
+  int left = INT_MAX;
+  int top = INT_MAX;
+  int right = INT_MIN;  // the last column and row written
+  int bottom = INT_MIN;
+
+  void add(int x0, int x1, int y) {
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  Rect rect() const { return left > right ? Rect{} : Rect{left, top, right + 1, bottom + 1}; }
+};
 
 raster::Window windowOf(const Bitmap& bitmap) {
   return {0, 0, bitmap.width() - 1, bitmap.height() - 1};
@@ -185,9 +203,10 @@ Canvas::Canvas(int width, int height, const FontEngine* fonts)
 inline void Canvas::plot(int x, int y, Color color) {
   if (bitmap_.contains(x, y)) {
     // Copying never reads the pixel: a figure's pixels are seldom in the cache.
-    std::uint32_t& pixel = bitmap_.row(y)[static_cast<std::size_t>(x)];
+    std::uint32_t& pixel = bitmap_.writableRow(y)[static_cast<std::size_t>(x)];
     if (pen.mode == PenMode::Copy) {
       pixel = color.value;
+      bitmap_.noteWritten(color);
     } else {
       pixel ^= notXorMask(color);
     }
@@ -203,10 +222,12 @@ inline void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (first > last) {
     return;
   }
-  const auto span = bitmap_.row(y).subspan(static_cast<std::size_t>(first),
-                                           static_cast<std::size_t>(last - first + 1));
+  // Not-xor changes only RGB bits.
+  const auto span = bitmap_.writableRow(y).subspan(static_cast<std::size_t>(first),
+                                                   static_cast<std::size_t>(last - first + 1));
   if (mode == PenMode::Copy) {
     std::fill(span.begin(), span.end(), color.value);
+    bitmap_.noteWritten(color);
   } else {
     const std::uint32_t mask = notXorMask(color);
     for (std::uint32_t& pixel : span) {
@@ -223,6 +244,11 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
   const int bottom = std::min(rect.bottom, height());
   for (int y = top; y < bottom; ++y) {
     fillSpan(y, rect.left, rect.right - 1, color, mode);
+  }
+  // A plain colour over the whole bitmap leaves nothing but plain RGB.
+  if (mode == PenMode::Copy && Bitmap::isRgb(color) && rect.left <= 0 && rect.top <= 0 &&
+      rect.right >= width() && rect.bottom >= height()) {
+    bitmap_.knownRgb_ = true;
   }
 }
 
@@ -289,14 +315,23 @@ void Canvas::copyRect(Rect dest, const Canvas& source, Rect from) {
     }
     snapshot.reset(right - left, bottom - top);
     for (int y = top; y < bottom; ++y) {
-      const auto row = bitmap_.row(y).subspan(static_cast<std::size_t>(left),
-                                              static_cast<std::size_t>(right - left));
+      const auto row = std::as_const(bitmap_).row(y).subspan(
+          static_cast<std::size_t>(left), static_cast<std::size_t>(right - left));
       std::copy(row.begin(), row.end(), snapshot.row(y - top).begin());
     }
     from = {from.left - left, from.top - top, from.right - left, from.bottom - top};
     pixels = &snapshot;
   }
   const std::uint32_t brushBits = brush.color.value;
+  // AND and OR NOT add no bits above RGB; a copy brings the source's, MERGECOPY those the
+  // source and the brush share.
+  const bool sourceRgb = source.bitmap_.knownRgb();
+  bool keepsRgb = bitmap_.knownRgb();
+  if (copyMode == CopyMode::SrcCopy) {
+    keepsRgb = keepsRgb && sourceRgb;
+  } else if (copyMode == CopyMode::MergeCopy) {
+    keepsRgb = keepsRgb && (sourceRgb || Bitmap::isRgb(brush.color));
+  }
   switch (copyMode) {
     case CopyMode::SrcCopy:
       combineBlock(bitmap_, dest, *pixels, from, [](std::uint32_t, std::uint32_t s) { return s; });
@@ -316,6 +351,7 @@ void Canvas::copyRect(Rect dest, const Canvas& source, Rect from) {
     case CopyMode::Whiteness:
       break;
   }
+  bitmap_.knownRgb_ = keepsRgb;
 }
 
 int Canvas::textWidth(std::string_view text) const {
@@ -326,23 +362,42 @@ int Canvas::textHeight(std::string_view text) const {
   return fonts_ != nullptr ? fonts_->textHeight(font, text) : 0;
 }
 
-void Canvas::textOut(int x, int y, std::string_view text, int escapementTenths) {
+Rect Canvas::textOut(int x, int y, std::string_view text, int escapementTenths, Rect background) {
   if (fonts_ == nullptr) {
-    return;
+    return {};
   }
   fonts_->rasterize(font, text, escapementTenths, textScratch_);
+  Bounds written;
   if (!brush.clear) {
     std::array<Point, 4> cell;
     std::transform(textScratch_.cell.begin(), textScratch_.cell.end(), cell.begin(), [&](Point p) {
       return Point{wrapAdd(x, p.x), wrapAdd(y, p.y)};
     });
+    const auto fill = [&](int row, std::int64_t a, std::int64_t b) {
+      if (a <= b) {
+        fillSpan(row, static_cast<int>(a), static_cast<int>(b), brush.color, PenMode::Copy);
+        written.add(static_cast<int>(a), static_cast<int>(b), row);
+      }
+    };
     raster::polygonInterior(cell, windowOf(bitmap_), [&](int row, int a, int b) {
-      fillSpan(row, a, b, brush.color, PenMode::Copy);
+      if (row >= background.top && row < background.bottom) {
+        fill(row, a, std::min<std::int64_t>(b, std::int64_t{background.left} - 1));
+        fill(row, std::max(a, background.right), b);
+      } else {
+        fill(row, a, b);
+      }
     });
   }
   for (const Point p : textScratch_.ink) {
-    bitmap_.setPixel(wrapAdd(x, p.x), wrapAdd(y, p.y), font.color);
+    const int px = wrapAdd(x, p.x);
+    const int py = wrapAdd(y, p.y);
+    if (bitmap_.contains(px, py)) {
+      bitmap_.writableRow(py)[static_cast<std::size_t>(px)] = font.color.value;
+      bitmap_.noteWritten(font.color);
+      written.add(px, px, py);
+    }
   }
+  return written.rect();
 }
 
 }  // namespace velmo

@@ -87,8 +87,10 @@ class Canvas {
   int textHeight(std::string_view text) const;
   // Draws the text with the top-left corner of its unturned cell at (x, y), turned
   // counter-clockwise by escapementTenths; the cell background is opaque in the brush colour
-  // (unless the brush is clear) and the glyphs are in the font colour.
-  void textOut(int x, int y, std::string_view text, int escapementTenths = 0);
+  // (unless the brush is clear) and the glyphs are in the font colour. A caller that knows
+  // the pixels of `background` to hold the brush colour already may name them: filling them
+  // again would change nothing, so they are left out. Gives the bounds of the pixels written.
+  Rect textOut(int x, int y, std::string_view text, int escapementTenths = 0, Rect background = {});
 
  private:
   // The choke points: they alone clip to the bitmap and combine a colour with it. Figures go

@@ -32,7 +32,7 @@ void startEdgeBelow(PolygonEdge& edge, std::int64_t t, std::int64_t dx) {
   if (product % edge.dy > 0) {
     ++offset;
   }
-  edge.top += t;
+  edge.top = static_cast<std::int32_t>(edge.top + t);
   edge.x += static_cast<std::int64_t>(offset);
   edge.error = static_cast<std::int64_t>(offset * edge.dy - product);
 }

@@ -33,8 +33,8 @@ namespace detail {
 
 // The span clipped to the window, reported only when something is left.
 template <class Span>
-void clippedSpan(const Window& window, std::int64_t y, std::int64_t x0, std::int64_t x1,
-                 Span& span) {
+[[gnu::always_inline]] inline void clippedSpan(const Window& window, std::int64_t y,
+                                               std::int64_t x0, std::int64_t x1, Span& span) {
   if (y < window.minY || y > window.maxY) {
     return;
   }
@@ -58,74 +58,79 @@ LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t m
 // is stepped from row to row in exact integers, keeping error = (x(t) - a.x) * dy - t * dx in
 // [0, dy); dx = whole * dy + rest with 0 <= rest < dy. Every value stays within 2^34.
 struct PolygonEdge {
-  std::int64_t top;
-  std::int64_t bottom;
+  std::int32_t top;
+  std::int32_t bottom;
   std::int64_t x;  // the crossing on the edge's current row
   std::int64_t dy;
   std::int64_t whole;
   std::int64_t rest;
   std::int64_t error;
 
-  void nextRow() {
-    x += whole;
-    error -= rest;
-    if (error < 0) {
-      ++x;
-      error += dy;
-    }
+  // Steps to the next row when `active`, without branching: rows meet edges unpredictably.
+  void nextRow(bool active) {
+    const std::int64_t on = -static_cast<std::int64_t>(active);
+    x += whole & on;
+    error -= rest & on;
+    const std::int64_t below = error >> 63;  // all ones when the error went below 0
+    x -= below;
+    error += dy & below;
   }
 };
 
-// The edge from a to b (a.y < b.y) started t > 0 rows below a, exact for all 32-bit vertex
-// coordinates: its products need more than 64 bits.
+// The edge started t > 0 rows below its upper point, exact for all 32-bit vertex coordinates:
+// the products need more than 64 bits.
 void startEdgeBelow(PolygonEdge& edge, std::int64_t t, std::int64_t dx);
 
-// The edge from a to b (a.y < b.y) at its first row from firstRow on.
-inline PolygonEdge polygonEdge(Point a, Point b, std::int64_t firstRow) {
-  const std::int64_t dx = std::int64_t{b.x} - a.x;
-  const std::int64_t dy = std::int64_t{b.y} - a.y;
-  PolygonEdge edge{a.y, b.y, a.x, dy, 0, dx, 0};
-  // Short edges, the most common, need no division, and others seldom a 64-bit one.
-  if (dy == 1) {
-    edge.whole = dx;
-    edge.rest = 0;
-  } else if (dx < 0 && dx >= -dy) {
-    edge.whole = -1;
-    edge.rest = dx + dy;
-  } else if (dx < 0 || dx >= dy) {
-    if (dx >= INT32_MIN && dx <= INT32_MAX && dy <= INT32_MAX) {
-      edge.whole = static_cast<std::int32_t>(dx) / static_cast<std::int32_t>(dy);
+// Sets `edge` to the edge between two points at its first row from firstRow on; a level edge
+// crosses no row. It is set in place: a copy of it would read back what was just written.
+inline void setPolygonEdge(PolygonEdge& edge, Point a, Point b, std::int64_t firstRow) {
+  const bool down = a.y <= b.y;
+  const Point upper = down ? a : b;
+  const Point lower = down ? b : a;
+  const std::int64_t dx = std::int64_t{lower.x} - upper.x;
+  const std::int64_t dy = std::int64_t{lower.y} - upper.y;
+  edge = {upper.y, lower.y, upper.x, dy, 0, 0, 0};
+  // An edge across one row is never stepped; short edges, the most common, need no division,
+  // and others seldom a 64-bit one.
+  if (dy > 1) {
+    if (dx >= 0 && dx < dy) {
+      edge.rest = dx;
+    } else if (dx < 0 && dx >= -dy) {
+      edge.whole = -1;
+      edge.rest = dx + dy;
     } else {
-      edge.whole = dx / dy;
-    }
-    edge.rest = dx - edge.whole * dy;
-    if (edge.rest < 0) {
-      --edge.whole;
-      edge.rest += dy;
+      if (dx >= INT32_MIN && dx <= INT32_MAX && dy <= INT32_MAX) {
+        edge.whole = static_cast<std::int32_t>(dx) / static_cast<std::int32_t>(dy);
+      } else {
+        edge.whole = dx / dy;
+      }
+      edge.rest = dx - edge.whole * dy;
+      if (edge.rest < 0) {
+        --edge.whole;
+        edge.rest += dy;
+      }
     }
   }
-  if (firstRow > a.y) {
-    startEdgeBelow(edge, firstRow - a.y, dx);
+  if (firstRow > upper.y && dy > 0) {
+    startEdgeBelow(edge, firstRow - upper.y, dx);
   }
-  return edge;
 }
 
 }  // namespace detail
 
 enum class LineEnd { Drawn, Skipped };
 
-// A Bresenham line from `from` to `to`, one pixel per step of the driving axis: X drives when
-// |dx| >= |dy| (so equal extents go to X), else Y. The line is always laid from the end with
-// the smaller driving coordinate, and the minor coordinate steps when the error is zero or
-// more; in closed form the pixel i steps along the driving axis is minor offset
-// floor((2 * minorExtent * i + driveExtent) / (2 * driveExtent)), the exact offset rounded with
-// halves away from the starting end. A line and its reverse are therefore the same pixels.
-// With LineEnd::Skipped the pixel at `to` is left out (so a line to itself draws nothing).
-// Pixels are reported in laying order; only the window's part of the driving axis is walked.
+namespace detail {
+
+constexpr std::int64_t magnitude(std::int64_t value) {
+  return value < 0 ? -value : value;
+}
+
+// The walk of line() below.
 template <class Plot>
-void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
-  const std::int64_t extentX = std::llabs(std::int64_t{to.x} - from.x);
-  const std::int64_t extentY = std::llabs(std::int64_t{to.y} - from.y);
+constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
+  const std::int64_t extentX = magnitude(std::int64_t{to.x} - from.x);
+  const std::int64_t extentY = magnitude(std::int64_t{to.y} - from.y);
   const bool xDrives = extentX >= extentY;
   std::int64_t drive1 = xDrives ? from.x : from.y;
   std::int64_t minor1 = xDrives ? from.y : from.x;
@@ -148,8 +153,8 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
   if (first > last) {
     return;
   }
-  detail::LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
-                                       : detail::lineStart(first, driveExtent, minorExtent);
+  LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
+                               : lineStart(first, driveExtent, minorExtent);
   std::int64_t minor = minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
   // The walk keeps the driving coordinate inside the window; the minor one may still leave it.
@@ -170,6 +175,65 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
       error += 2 * minorExtent;
     }
   }
+}
+
+// The lines most figures are made of, short ones without their end pixel, laid once at
+// compile time by the walk itself: the pixels relative to the start, in laying order.
+inline constexpr int shortLineReach = 7;
+struct ShortLine {
+  int count = 0;
+  std::array<std::int8_t, shortLineReach> x{};
+  std::array<std::int8_t, shortLineReach> y{};
+};
+inline constexpr int shortLineSide = 2 * shortLineReach + 1;
+inline constexpr std::array<ShortLine, shortLineSide* shortLineSide> shortLines = [] {
+  std::array<ShortLine, shortLineSide * shortLineSide> lines{};
+  for (int dx = -shortLineReach; dx <= shortLineReach; ++dx) {
+    for (int dy = -shortLineReach; dy <= shortLineReach; ++dy) {
+      ShortLine& pixels = lines[(dx + shortLineReach) * shortLineSide + dy + shortLineReach];
+      walkLine({0, 0}, {dx, dy}, LineEnd::Skipped, Window{}, [&](int x, int y) {
+        pixels.x[pixels.count] = static_cast<std::int8_t>(x);
+        pixels.y[pixels.count] = static_cast<std::int8_t>(y);
+        ++pixels.count;
+      });
+    }
+  }
+  return lines;
+}();
+
+// Reports the line when it is a short one without its end pixel; false when it is not.
+template <class Plot>
+[[gnu::always_inline]] inline bool shortLine(Point from, Point to, Plot& plot) {
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  if (magnitude(dx) > shortLineReach || magnitude(dy) > shortLineReach) {
+    return false;
+  }
+  const ShortLine& pixels = shortLines[(dx + shortLineReach) * shortLineSide + dy + shortLineReach];
+  for (int k = 0; k < pixels.count; ++k) {
+    plot(from.x + pixels.x[k], from.y + pixels.y[k]);
+  }
+  return true;
+}
+
+}  // namespace detail
+
+// A Bresenham line from `from` to `to`, one pixel per step of the driving axis: X drives when
+// |dx| >= |dy| (so equal extents go to X), else Y. The line is always laid from the end with
+// the smaller driving coordinate, and the minor coordinate steps when the error is zero or
+// more; in closed form the pixel i steps along the driving axis is minor offset
+// floor((2 * minorExtent * i + driveExtent) / (2 * driveExtent)), the exact offset rounded with
+// halves away from the starting end. A line and its reverse are therefore the same pixels.
+// With LineEnd::Skipped the pixel at `to` is left out (so a line to itself draws nothing).
+// Pixels are reported in laying order; only the window's part of the driving axis is walked.
+template <class Plot>
+void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
+  // Ends inside the window keep the whole line inside it.
+  if (end == LineEnd::Skipped && window.contains(from.x, from.y) && window.contains(to.x, to.y) &&
+      detail::shortLine(from, to, plot)) {
+    return;
+  }
+  detail::walkLine(from, to, end, window, plot);
 }
 
 // The box with its corners in any order, as left <= right and top <= bottom; right and bottom
@@ -253,8 +317,11 @@ std::vector<EllipseRow> ellipseRows(Rect box, const Window& window);
 // spans. A pixel is the point at its integer coordinates; on an edge the rule is half-open,
 // left and top inside, right and bottom outside, so the square (0,0) (4,0) (4,4) (0,4) fills
 // x 0..3, y 0..3. Fewer than 3 points enclose nothing.
-template <class Span>
-void polygonInterior(std::span<const Point> points, const Window& window, Span&& span) {
+namespace detail {
+
+// polygonInterior for a number of points known at compile time (Extent) or not.
+template <std::size_t Extent, class Span>
+void polygonRows(std::span<const Point, Extent> points, const Window& window, Span& span) {
   const std::size_t count = points.size();
   if (count < 3) {
     return;
@@ -266,12 +333,12 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
   if (firstRow > lastRow) {
     return;
   }
-  // The edges that cross rows, each stepped along with the rows, and the crossings of a row.
-  std::array<detail::PolygonEdge, 16> localEdges;
+  // Every edge, stepped along with the rows it crosses, and the crossings of a row.
+  std::array<PolygonEdge, 16> localEdges;
   std::array<std::int64_t, 16> localCrossings;
-  std::vector<detail::PolygonEdge> heapEdges;
+  std::vector<PolygonEdge> heapEdges;
   std::vector<std::int64_t> heapCrossings;
-  std::span<detail::PolygonEdge> edges{localEdges};
+  std::span<PolygonEdge> edges{localEdges};
   std::span<std::int64_t> crossings{localCrossings};
   if (count > localEdges.size()) {
     heapEdges.resize(count);
@@ -279,54 +346,91 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
     edges = heapEdges;
     crossings = heapCrossings;
   }
-  std::size_t edgeCount = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const Point a = points[i];
     const Point b = points[i + 1 == count ? 0 : i + 1];
-    if (a.y != b.y) {
-      edges[edgeCount++] = a.y < b.y ? detail::polygonEdge(a, b, firstRow)
-                                     : detail::polygonEdge(b, a, firstRow);
-    }
+    setPolygonEdge(edges[i], a, b, firstRow);
   }
   for (std::int64_t y = firstRow; y <= lastRow; ++y) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < edgeCount; ++i) {
-      detail::PolygonEdge& edge = edges[i];
-      if (y >= edge.top && y < edge.bottom) {
-        crossings[found++] = edge.x;
-        edge.nextRow();
-      }
+    for (std::size_t i = 0; i < count; ++i) {
+      PolygonEdge& edge = edges[i];
+      const bool active = (y >= edge.top) & (y < edge.bottom);
+      crossings[found] = edge.x;
+      found += active;
+      edge.nextRow(active);
     }
     // Rows cross few edges (two for a convex polygon), so an insertion sort does.
-    for (std::size_t i = 1; i < found; ++i) {
-      for (std::size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j) {
-        std::swap(crossings[j - 1], crossings[j]);
+    if (found == 2) {
+      const std::int64_t left = std::min(crossings[0], crossings[1]);
+      crossings[1] = std::max(crossings[0], crossings[1]);
+      crossings[0] = left;
+    } else {
+      for (std::size_t i = 1; i < found; ++i) {
+        for (std::size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j) {
+          std::swap(crossings[j - 1], crossings[j]);
+        }
       }
     }
     for (std::size_t i = 0; i + 1 < found; i += 2) {
-      detail::clippedSpan(window, y, crossings[i], crossings[i + 1] - 1, span);
+      clippedSpan(window, y, crossings[i], crossings[i + 1] - 1, span);
     }
+  }
+}
+
+}  // namespace detail
+
+template <class Span>
+void polygonInterior(std::span<const Point> points, const Window& window, Span&& span) {
+  // Quadrilaterals, the most common (frame and ring bands, turned text cells), get the loops
+  // over their points unrolled.
+  if (points.size() == 4) {
+    detail::polygonRows(std::span<const Point, 4>(points.data(), 4), window, span);
+  } else {
+    detail::polygonRows(points, window, span);
   }
 }
 
 // The closed outline of a polygon: a line from each point to the next and from the last back
 // to the first, each without its end pixel, so every point is lit once by the edge leaving it.
 // A polygon whose points are all the same point is that one pixel.
-template <class Plot>
-void polygonOutline(std::span<const Point> points, const Window& window, Plot&& plot) {
-  if (points.empty()) {
-    return;
+namespace detail {
+
+// polygonOutline for a number of points known at compile time (Extent) or not.
+template <std::size_t Extent, class Plot>
+void polygonLines(std::span<const Point, Extent> points, const Window& window, Plot& plot) {
+  bool onePoint = true;
+  bool inside = true;
+  for (const Point& p : points) {
+    onePoint &= p == points.front();
+    inside &= window.contains(p.x, p.y);
   }
-  const bool onePoint = std::all_of(points.begin(), points.end(),
-                                    [&](const Point& p) { return p == points.front(); });
   if (onePoint) {
-    if (window.contains(points.front().x, points.front().y)) {
+    if (inside) {
       plot(points.front().x, points.front().y);
     }
     return;
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
-    line(points[i], points[i + 1 == points.size() ? 0 : i + 1], LineEnd::Skipped, window, plot);
+    const Point from = points[i];
+    const Point to = points[i + 1 == points.size() ? 0 : i + 1];
+    if (!inside || !shortLine(from, to, plot)) {
+      walkLine(from, to, LineEnd::Skipped, window, plot);
+    }
+  }
+}
+
+}  // namespace detail
+
+template <class Plot>
+void polygonOutline(std::span<const Point> points, const Window& window, Plot&& plot) {
+  if (points.empty()) {
+    return;
+  }
+  if (points.size() == 4) {
+    detail::polygonLines(std::span<const Point, 4>(points.data(), 4), window, plot);
+  } else {
+    detail::polygonLines(points, window, plot);
   }
 }
 

@@ -7,6 +7,36 @@
 
 namespace velmo {
 
+namespace {
+
+bool isEmpty(Rect r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
+
+Rect intersection(Rect a, Rect b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+bool within(Rect inner, Rect outer) {
+  return isEmpty(inner) || (inner.left >= outer.left && inner.top >= outer.top &&
+                            inner.right <= outer.right && inner.bottom <= outer.bottom);
+}
+
+// The smallest rectangle holding both.
+Rect bounds(Rect a, Rect b) {
+  if (isEmpty(a)) {
+    return b;
+  }
+  if (isEmpty(b)) {
+    return a;
+  }
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
 GlyphPainter::GlyphPainter(Canvas& working, Canvas& scratch, Font& templateFont,
                            const TrigTables& tables, const Color& inkColor)
     : working_(working),
@@ -29,13 +59,19 @@ void GlyphPainter::setsf(std::int32_t size, std::string_view name, std::uint8_t 
 
 void GlyphPainter::CanvasTextOutAngle(Canvas& canvas, std::int32_t x, std::int32_t y,
                                       std::uint16_t angle, std::string_view text) {
+  turnedText(canvas, x, y, angle, text, {});
+}
+
+Rect GlyphPainter::turnedText(Canvas& canvas, std::int32_t x, std::int32_t y, std::uint16_t angle,
+                              std::string_view text, Rect background) {
   // The rotated font is the template's description with the escapement set; colour is not
   // part of that description, so the glyphs keep the canvas font's colour.
   Font rotated = templateFont_;
   rotated.color = canvas.font.color;
   Font previous = std::exchange(canvas.font, std::move(rotated));
-  canvas.textOut(x, y, text, angle);
+  const Rect written = canvas.textOut(x, y, text, angle, background);
   canvas.font = std::move(previous);
+  return written;
 }
 
 void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32_t x,
@@ -66,15 +102,41 @@ void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32
   const std::int32_t c = std::max(h, w);
   const std::int32_t side = wrapAdd(c, c);
   const Rect square{0, 0, side, side};
+  // Where the scratch image is known to be white already, clearing it changes nothing.
+  if (scratch_.bitmap().changes() != scratchChanges_) {
+    scratchWhiteSide_ = 0;
+  }
+  const bool knownSquare = side <= scratchWhiteSide_;
+  const Rect clear = knownSquare ? intersection(square, scratchInk_) : square;
   scratch_.copyMode = CopyMode::Whiteness;
-  scratch_.copyRect(square, scratch_, square);
+  scratch_.copyRect(clear, scratch_, clear);
 
-  // One tenth of a degree is added, so upright text is drawn at 0.1 degree, never at 0.
+  // One tenth of a degree is added, so upright text is drawn at 0.1 degree, never at 0. On the
+  // square, now white, a white cell background changes nothing.
   const auto escapement = static_cast<std::uint16_t>(a * 10 / 4 + 1);
-  CanvasTextOutAngle(scratch_, wrapAdd(c, ox), wrapAdd(c, oy), escapement, text);
+  const Rect drawn = turnedText(scratch_, wrapAdd(c, ox), wrapAdd(c, oy), escapement, text,
+                                scratch_.brush.color == clWhite ? square : Rect{});
+  scratchInk_ = !knownSquare || within(scratchInk_, square) ? drawn : bounds(scratchInk_, drawn);
+  scratchWhiteSide_ = std::max(scratchWhiteSide_, side);
+  scratchChanges_ = scratch_.bitmap().changes();
 
   working_.copyMode = merge ? CopyMode::MergePaint : CopyMode::SrcAnd;
-  working_.copyRect({wrapSub(x, c), wrapSub(y, c), wrapAdd(x, c), wrapAdd(y, c)}, scratch_, square);
+  const Rect target{wrapSub(x, c), wrapSub(y, c), wrapAdd(x, c), wrapAdd(y, c)};
+  // Only the square's pixels that were drawn can be other than white, and a white one leaves
+  // the working canvas as it is under OR NOT, and under AND where the canvas holds plain RGB.
+  // So the copy is cut to the drawn part unless the target wraps round the integer range.
+  const bool oneToOne = std::int64_t{target.right} - target.left == side &&
+                        std::int64_t{target.bottom} - target.top == side;
+  if (!oneToOne || (!merge && !working_.bitmap().knownRgb())) {
+    working_.copyRect(target, scratch_, square);
+    return;
+  }
+  const Rect from = intersection(drawn, square);
+  if (!isEmpty(from)) {
+    working_.copyRect({target.left + from.left, target.top + from.top, target.left + from.right,
+                       target.top + from.bottom},
+                      scratch_, from);
+  }
 }
 
 }  // namespace velmo

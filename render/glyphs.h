@@ -13,8 +13,9 @@ namespace velmo {
 // Draws text turned to an outline angle onto the working canvas. Each string is composed on
 // the top-left square of the hidden scratch canvas and then combined with the working canvas
 // by a raster operation, so a glyph either adds ink (AND) or cuts white out of ink (OR NOT).
-// The painter keeps no state of its own: it works on the form's surfaces, fonts, tables and
-// ink colour, which it holds by reference and which must outlive it.
+// It works on the form's surfaces, fonts, tables and ink colour, which it holds by reference
+// and which must outlive it; of its own it keeps only a note of where it left the scratch
+// image other than white, so that the next glyph clears no more than that.
 class GlyphPainter {
  public:
   // working: Image5's canvas; scratch: Image9's canvas; templateFont: PaintBox2's font, the
@@ -41,11 +42,21 @@ class GlyphPainter {
                           std::string_view text);
 
  private:
+  // CanvasTextOutAngle, with the part of the canvas already in the brush colour named (see
+  // Canvas::textOut); gives the bounds of the pixels written.
+  Rect turnedText(Canvas& canvas, std::int32_t x, std::int32_t y, std::uint16_t angle,
+                  std::string_view text, Rect background);
+
   Canvas& working_;
   Canvas& scratch_;
   Font& templateFont_;
   const TrigTables& tables_;
   const Color& inkColor_;
+  // While the scratch bitmap is as the last glyph left it (its count of changes), its square
+  // (0, 0)-(scratchWhiteSide_, scratchWhiteSide_) is white but for scratchInk_.
+  std::uint64_t scratchChanges_ = 0;
+  std::int32_t scratchWhiteSide_ = 0;
+  Rect scratchInk_;
 };
 
 }  // namespace velmo
