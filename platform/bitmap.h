@@ -46,6 +46,7 @@ class Bitmap {
   void fill(Color color);
 
   std::span<std::uint32_t> row(int y) {
+    noteChanged();
     knownRgb_ = false;
     return writableRow(y);
   }
@@ -72,17 +73,16 @@ class Bitmap {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
-  // A row to write into; the writer tells what it wrote that may not be plain RGB.
+  // A row to write into: the writer notes what it wrote, a colour or only a change.
   std::span<std::uint32_t> writableRow(int y) {
-    ++changes_;
     return {pixels_.data() + static_cast<std::size_t>(y) * width_,
             static_cast<std::size_t>(width_)};
   }
   void noteWritten(Color color) {
-    ++changes_;
+    noteChanged();
     knownRgb_ = knownRgb_ && isRgb(color);
   }
-  void noteWrittenUnknown() { knownRgb_ = false; }
+  void noteChanged() { ++changes_; }
 
   int width_ = 0;
   int height_ = 0;

@@ -38,6 +38,10 @@ struct Bounds {
   Rect rect() const { return left > right ? Rect{} : Rect{left, top, right + 1, bottom + 1}; }
 };
 
+bool isEmpty(Rect r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
+
 raster::Window windowOf(const Bitmap& bitmap) {
   return {0, 0, bitmap.width() - 1, bitmap.height() - 1};
 }
@@ -199,6 +203,23 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
 Canvas::Canvas(int width, int height, const FontEngine* fonts)
     : bitmap_(width, height), fonts_(fonts) {}
 
+// Each operation tells its bitmap what it is about to write (see Bitmap); not-xor changes only
+// RGB bits, so it leaves plain RGB plain.
+void Canvas::noteDrawing(Color color, PenMode mode) {
+  if (mode == PenMode::Copy) {
+    bitmap_.noteWritten(color);
+  } else {
+    bitmap_.noteChanged();
+  }
+}
+
+void Canvas::noteFigure() {
+  if (!brush.clear) {
+    noteDrawing(brush.color, pen.mode);
+  }
+  noteDrawing(pen.color, pen.mode);
+}
+
 // The choke points are inline: figures call them for every pixel or span.
 inline void Canvas::plot(int x, int y, Color color) {
   if (bitmap_.contains(x, y)) {
@@ -206,7 +227,6 @@ inline void Canvas::plot(int x, int y, Color color) {
     std::uint32_t& pixel = bitmap_.writableRow(y)[static_cast<std::size_t>(x)];
     if (pen.mode == PenMode::Copy) {
       pixel = color.value;
-      bitmap_.noteWritten(color);
     } else {
       pixel ^= notXorMask(color);
     }
@@ -222,12 +242,10 @@ inline void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (first > last) {
     return;
   }
-  // Not-xor changes only RGB bits.
   const auto span = bitmap_.writableRow(y).subspan(static_cast<std::size_t>(first),
                                                    static_cast<std::size_t>(last - first + 1));
   if (mode == PenMode::Copy) {
     std::fill(span.begin(), span.end(), color.value);
-    bitmap_.noteWritten(color);
   } else {
     const std::uint32_t mask = notXorMask(color);
     for (std::uint32_t& pixel : span) {
@@ -240,6 +258,7 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
   if (rect.left >= rect.right) {
     return;
   }
+  noteDrawing(color, mode);
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, height());
   for (int y = top; y < bottom; ++y) {
@@ -253,6 +272,7 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
 }
 
 void Canvas::lineTo(int x, int y) {
+  noteDrawing(pen.color, pen.mode);
   raster::line(penPos_, {x, y}, raster::LineEnd::Skipped, windowOf(bitmap_),
                [&](int px, int py) { plot(px, py, pen.color); });
   penPos_ = {x, y};
@@ -261,6 +281,7 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   const Rect box = raster::normalized(x1, y1, x2, y2);
   const raster::Window window = windowOf(bitmap_);
+  noteFigure();
   if (!brush.clear) {
     raster::rectangleInterior(
         box, window, [&](int y, int a, int b) { fillSpan(y, a, b, brush.color, pen.mode); });
@@ -271,6 +292,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   const raster::Window window = windowOf(bitmap_);
+  noteFigure();
   for (const raster::EllipseRow& row :
        raster::ellipseRows(raster::normalized(x1, y1, x2, y2), window)) {
     if (!brush.clear) {
@@ -282,6 +304,19 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::polygon(std::span<const Point> points) {
   const raster::Window window = windowOf(bitmap_);
+  noteFigure();
+  if (const PolygonShape* shape = polygonShapes_.find(points, window)) {
+    const Point first = points.front();
+    if (!brush.clear) {
+      for (const PolygonShape::Span& span : std::span(shape->spans).first(shape->spanCount)) {
+        fillSpan(first.y + span.y, first.x + span.x0, first.x + span.x1, brush.color, pen.mode);
+      }
+    }
+    for (const PolygonShape::Pixel& pixel : std::span(shape->pixels).first(shape->pixelCount)) {
+      plot(first.x + pixel.x, first.y + pixel.y, pen.color);
+    }
+    return;
+  }
   if (!brush.clear) {
     raster::polygonInterior(points, window,
                             [&](int y, int a, int b) { fillSpan(y, a, b, brush.color, pen.mode); });
@@ -362,13 +397,15 @@ int Canvas::textHeight(std::string_view text) const {
   return fonts_ != nullptr ? fonts_->textHeight(font, text) : 0;
 }
 
-Rect Canvas::textOut(int x, int y, std::string_view text, int escapementTenths, Rect background) {
+Canvas::TextBounds Canvas::textOut(int x, int y, std::string_view text, int escapementTenths,
+                                   Rect background) {
   if (fonts_ == nullptr) {
     return {};
   }
   fonts_->rasterize(font, text, escapementTenths, textScratch_);
-  Bounds written;
+  Bounds filled;
   if (!brush.clear) {
+    noteDrawing(brush.color, PenMode::Copy);
     std::array<Point, 4> cell;
     std::transform(textScratch_.cell.begin(), textScratch_.cell.end(), cell.begin(), [&](Point p) {
       return Point{wrapAdd(x, p.x), wrapAdd(y, p.y)};
@@ -376,7 +413,7 @@ Rect Canvas::textOut(int x, int y, std::string_view text, int escapementTenths, 
     const auto fill = [&](int row, std::int64_t a, std::int64_t b) {
       if (a <= b) {
         fillSpan(row, static_cast<int>(a), static_cast<int>(b), brush.color, PenMode::Copy);
-        written.add(static_cast<int>(a), static_cast<int>(b), row);
+        filled.add(static_cast<int>(a), static_cast<int>(b), row);
       }
     };
     raster::polygonInterior(cell, windowOf(bitmap_), [&](int row, int a, int b) {
@@ -388,16 +425,19 @@ Rect Canvas::textOut(int x, int y, std::string_view text, int escapementTenths, 
       }
     });
   }
+  Bounds inked;
   for (const Point p : textScratch_.ink) {
     const int px = wrapAdd(x, p.x);
     const int py = wrapAdd(y, p.y);
     if (bitmap_.contains(px, py)) {
       bitmap_.writableRow(py)[static_cast<std::size_t>(px)] = font.color.value;
-      bitmap_.noteWritten(font.color);
-      written.add(px, px, py);
+      inked.add(px, px, py);
     }
   }
-  return written.rect();
+  if (!isEmpty(inked.rect())) {
+    bitmap_.noteWritten(font.color);
+  }
+  return {filled.rect(), inked.rect()};
 }
 
 }  // namespace velmo

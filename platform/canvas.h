@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/font_engine.h"
 #include "platform/geometry.h"
+#include "platform/polygon_shapes.h"
 
 namespace velmo {
 
@@ -89,8 +90,13 @@ class Canvas {
   // counter-clockwise by escapementTenths; the cell background is opaque in the brush colour
   // (unless the brush is clear) and the glyphs are in the font colour. A caller that knows
   // the pixels of `background` to hold the brush colour already may name them: filling them
-  // again would change nothing, so they are left out. Gives the bounds of the pixels written.
-  Rect textOut(int x, int y, std::string_view text, int escapementTenths = 0, Rect background = {});
+  // again would change nothing, so they are left out. Gives the bounds of what it wrote.
+  struct TextBounds {
+    Rect background;  // the cell pixels filled with the brush colour
+    Rect ink;         // the glyph pixels
+  };
+  TextBounds textOut(int x, int y, std::string_view text, int escapementTenths = 0,
+                     Rect background = {});
 
  private:
   // The choke points: they alone clip to the bitmap and combine a colour with it. Figures go
@@ -98,11 +104,16 @@ class Canvas {
   void plot(int x, int y, Color color);                             // in the pen mode
   void fillSpan(int y, int x0, int x1, Color color, PenMode mode);  // x0..x1 inclusive
   void fillBlock(Rect rect, Color color, PenMode mode);             // rows of fillSpan
+  // What an operation is about to write, for the bitmap's notes: a colour in a pen mode, or
+  // a figure's outline and interior.
+  void noteDrawing(Color color, PenMode mode);
+  void noteFigure();
 
   Bitmap bitmap_;
   const FontEngine* fonts_ = nullptr;
   Point penPos_{};
   TextRaster textScratch_;
+  PolygonShapes polygonShapes_;
 };
 
 }  // namespace velmo

@@ -116,6 +116,15 @@ struct FontCatalogue::Impl {
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;  // null: unreadable
   std::map<std::pair<std::string, int>, ResolvedFont> fonts;  // by name and bold/italic bits
   std::vector<std::uint8_t> seen;                             // scratch of removeRepeats
+  // The font sized() was asked for last, by name, size and bold/italic bits; the map nodes
+  // it points into stay where they are.
+  struct LastSized {
+    std::string name;
+    int size = 0;
+    int style = 0;
+    SizedFont* sized = nullptr;
+  };
+  std::optional<LastSized> lastSized;
 
   FontFace* face(const std::string& file, int index) {
     auto found = faces.find({file, index});
@@ -222,8 +231,20 @@ struct FontCatalogue::Impl {
     return missing;
   }
 
-  // Null when the size cannot be drawn at all.
+  // Null when the size cannot be drawn at all. Text is measured and drawn glyph by glyph in
+  // one font at a time, so the font asked for last is kept at hand.
   SizedFont* sized(const Font& font) {
+    const int style = font.style & (fsBold | fsItalic);
+    if (lastSized && lastSized->size == font.size && lastSized->style == style &&
+        lastSized->name == font.name) {
+      return lastSized->sized;
+    }
+    SizedFont* found = findSized(font);
+    lastSized = LastSized{font.name, font.size, style, found};
+    return found;
+  }
+
+  SizedFont* findSized(const Font& font) {
     ResolvedFont& resolved = resolve(font);
     const int em = emOf(font.size);
     if (resolved.primary.face == nullptr || em <= 0) {

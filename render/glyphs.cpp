@@ -62,14 +62,15 @@ void GlyphPainter::CanvasTextOutAngle(Canvas& canvas, std::int32_t x, std::int32
   turnedText(canvas, x, y, angle, text, {});
 }
 
-Rect GlyphPainter::turnedText(Canvas& canvas, std::int32_t x, std::int32_t y, std::uint16_t angle,
-                              std::string_view text, Rect background) {
+Canvas::TextBounds GlyphPainter::turnedText(Canvas& canvas, std::int32_t x, std::int32_t y,
+                                            std::uint16_t angle, std::string_view text,
+                                            Rect background) {
   // The rotated font is the template's description with the escapement set; colour is not
   // part of that description, so the glyphs keep the canvas font's colour.
   Font rotated = templateFont_;
   rotated.color = canvas.font.color;
   Font previous = std::exchange(canvas.font, std::move(rotated));
-  const Rect written = canvas.textOut(x, y, text, angle, background);
+  const Canvas::TextBounds written = canvas.textOut(x, y, text, angle, background);
   canvas.font = std::move(previous);
   return written;
 }
@@ -114,8 +115,11 @@ void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32
   // One tenth of a degree is added, so upright text is drawn at 0.1 degree, never at 0. On the
   // square, now white, a white cell background changes nothing.
   const auto escapement = static_cast<std::uint16_t>(a * 10 / 4 + 1);
-  const Rect drawn = turnedText(scratch_, wrapAdd(c, ox), wrapAdd(c, oy), escapement, text,
-                                scratch_.brush.color == clWhite ? square : Rect{});
+  const bool whiteCell = scratch_.brush.color == clWhite;
+  const Canvas::TextBounds written = turnedText(scratch_, wrapAdd(c, ox), wrapAdd(c, oy),
+                                                escapement, text, whiteCell ? square : Rect{});
+  // The pixels that may now be other than white: a white cell background is not.
+  const Rect drawn = whiteCell ? written.ink : bounds(written.background, written.ink);
   scratchInk_ = !knownSquare || within(scratchInk_, square) ? drawn : bounds(scratchInk_, drawn);
   scratchWhiteSide_ = std::max(scratchWhiteSide_, side);
   scratchChanges_ = scratch_.bitmap().changes();

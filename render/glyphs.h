@@ -43,9 +43,9 @@ class GlyphPainter {
 
  private:
   // CanvasTextOutAngle, with the part of the canvas already in the brush colour named (see
-  // Canvas::textOut); gives the bounds of the pixels written.
-  Rect turnedText(Canvas& canvas, std::int32_t x, std::int32_t y, std::uint16_t angle,
-                  std::string_view text, Rect background);
+  // Canvas::textOut); gives the bounds of what it wrote.
+  Canvas::TextBounds turnedText(Canvas& canvas, std::int32_t x, std::int32_t y, std::uint16_t angle,
+                                std::string_view text, Rect background);
 
   Canvas& working_;
   Canvas& scratch_;

@@ -1,6 +1,7 @@
 #include "render/text_ring.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -90,6 +91,28 @@ void layLine(const RingContext& ring, const RingLine& line, bool counterClockwis
   }
 }
 
+// The directions of the ellipse's points, the same for every ring of every pass: point i
+// lies i quarter-degrees clockwise on the screen from the bottom point, like sample i of a
+// round outline, at the angle (i + 360) pi / 720; real sines here, not the integer tables.
+struct ArcDirections {
+  std::array<Real, GlyphPlacement::kArcPoints> cosine;
+  std::array<Real, GlyphPlacement::kArcPoints> sine;
+};
+
+const ArcDirections& arcDirections() {
+  // Worked out once; a constant from then on.
+  static const ArcDirections directions = [] {
+    ArcDirections made;
+    for (int i = 0; i < GlyphPlacement::kArcPoints; ++i) {
+      const Real theta = (i + 360) * std::numbers::pi_v<Real> * (1.0L / 720.0L);
+      made.cosine[i] = std::cos(theta);
+      made.sine[i] = std::sin(theta);
+    }
+    return made;
+  }();
+  return directions;
+}
+
 }  // namespace
 
 GlyphPlacement::GlyphPlacement(const OutlineModel& outline, std::int32_t innerOffset)
@@ -101,12 +124,10 @@ GlyphPlacement::GlyphPlacement(const OutlineModel& outline, std::int32_t innerOf
   }
   const Real semiX = wrapAdd(outline.semiA, innerOffset);
   const Real semiY = wrapAdd(outline.semiB, innerOffset);
-  // Point i lies i quarter-degrees clockwise on the screen from the bottom point, like
-  // sample i of a round outline; real sines here, not the integer tables.
+  const ArcDirections& directions = arcDirections();
   for (int i = 0; i < kArcPoints; ++i) {
-    const Real theta = (i + 360) * std::numbers::pi_v<Real> * (1.0L / 720.0L);
-    arcX_[i] = toSingle(std::cos(theta) * semiX);
-    arcY_[i] = toSingle(std::sin(theta) * semiY);
+    arcX_[i] = toSingle(directions.cosine[i] * semiX);
+    arcY_[i] = toSingle(directions.sine[i] * semiY);
     if (i > 0) {
       const Real dx = static_cast<Real>(arcX_[i]) - arcX_[i - 1];
       const Real dy = static_cast<Real>(arcY_[i]) - arcY_[i - 1];
