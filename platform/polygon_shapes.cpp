@@ -35,8 +35,8 @@ std::uint32_t shapeKey(std::span<const Point> points, const raster::Window& wind
 }
 
 // Rasterises the points moved so that the first is at the origin; false when the shape holds
-// more than its arrays can take.
-bool rasterise(std::span<const Point> points, PolygonShape& shape) {
+// more than its arrays can take. Kept out of find(), which seldom needs it.
+[[gnu::noinline]] bool rasterise(std::span<const Point> points, PolygonShape& shape) {
   std::array<Point, 4> moved{};
   for (std::size_t i = 0; i < points.size(); ++i) {
     moved[i] = {points[i].x - points.front().x, points[i].y - points.front().y};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -157,23 +158,40 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
                                : lineStart(first, driveExtent, minorExtent);
   std::int64_t minor = minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
-  // The walk keeps the driving coordinate inside the window; the minor one may still leave it.
+  // The walk keeps the driving coordinate inside the window; the minor one may still leave it,
+  // but not when both ends lie within the window's minor range.
   const std::int64_t minorLow = xDrives ? window.minY : window.minX;
   const std::int64_t minorHigh = xDrives ? window.maxY : window.maxX;
-  for (std::int64_t i = first;; ++i) {
-    if (i != skipped && minor >= minorLow && minor <= minorHigh) {
-      const std::int64_t drive = drive1 + i;
-      plot(static_cast<int>(xDrives ? drive : minor), static_cast<int>(xDrives ? minor : drive));
+  const bool minorInside =
+      std::min(minor1, minor2) >= minorLow && std::max(minor1, minor2) <= minorHigh;
+  const std::int64_t stepError = 2 * (minorExtent - driveExtent);
+  const std::int64_t keepError = 2 * minorExtent;
+  // One loop for each driving axis and kind of clipping, chosen once rather than at every
+  // pixel; the minor step is taken without a branch, its pattern being the line's slope.
+  const auto walk = [&](auto xDriving, auto minorTested) {
+    for (std::int64_t i = first;; ++i) {
+      if (i != skipped && (!minorTested || (minor >= minorLow && minor <= minorHigh))) {
+        const auto drive = static_cast<int>(drive1 + i);
+        if constexpr (xDriving) {
+          plot(drive, static_cast<int>(minor));
+        } else {
+          plot(static_cast<int>(minor), drive);
+        }
+      }
+      if (i == last) {
+        break;
+      }
+      const bool stepMinor = error >= 0;
+      minor += stepMinor ? step : 0;
+      error += stepMinor ? stepError : keepError;
     }
-    if (i == last) {
-      break;
-    }
-    if (error >= 0) {
-      minor += step;
-      error += 2 * (minorExtent - driveExtent);
-    } else {
-      error += 2 * minorExtent;
-    }
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  if (xDrives) {
+    minorInside ? walk(Yes{}, No{}) : walk(Yes{}, Yes{});
+  } else {
+    minorInside ? walk(No{}, No{}) : walk(No{}, Yes{});
   }
 }
 
