@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "picture/picture_import.h"
 #include "platform/picture_decoder.h"

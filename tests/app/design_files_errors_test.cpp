@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "tests/app/design_files_fixture.h"
 
 namespace velmo {

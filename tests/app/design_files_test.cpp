@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "tests/app/design_files_fixture.h"
 
 namespace velmo {

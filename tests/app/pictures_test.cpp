@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/captions.h"
+#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "output/bmp_export.h"
 #include "picture/picture_import.h"
