@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "picture/picture_import.h"
+#include "platform/cp1251.h"
 #include "platform/picture_decoder.h"
 #include "render/centre_block.h"
 #include "render/frame_band.h"

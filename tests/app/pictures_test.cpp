@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
 #include "app/main_window.h"
 #include "output/bmp_export.h"
 #include "picture/picture_import.h"
+#include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
 #include "platform/picture_decoder.h"
 #include "tests/app/form_fixture.h"
