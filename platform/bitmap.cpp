@@ -9,28 +9,28 @@ Bitmap::Bitmap(int width, int height, Color fill) {
   reset(width, height, fill);
 }
 
+// The counts of changes stay each bitmap's own, so that a bitmap that takes other pixels
+// never shows a count it showed before.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
-  const std::uint64_t changes = changes_;
   if (this != &other) {
     width_ = other.width_;
     height_ = other.height_;
     pixels_ = other.pixels_;
     knownRgb_ = other.knownRgb_;
   }
-  changes_ = changes + 1;
+  touched_ = true;
   return *this;
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
-  const std::uint64_t changes = changes_;
   if (this != &other) {
     width_ = other.width_;
     height_ = other.height_;
     pixels_ = std::move(other.pixels_);
     knownRgb_ = other.knownRgb_;
-    ++other.changes_;
+    other.touched_ = true;
   }
-  changes_ = changes + 1;
+  touched_ = true;
   return *this;
 }
 
@@ -39,13 +39,13 @@ void Bitmap::reset(int width, int height, Color fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.value);
-  ++changes_;
+  touched_ = true;
   knownRgb_ = isRgb(fill);
 }
 
 void Bitmap::fill(Color color) {
   std::fill(pixels_.begin(), pixels_.end(), color.value);
-  ++changes_;
+  touched_ = true;
   knownRgb_ = isRgb(color);
 }
 

@@ -30,7 +30,10 @@ class Bitmap {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool contains(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+  }
 
   // Outside the bitmap a read gives clNone and a write is ignored.
   Color pixel(int x, int y) const { return contains(x, y) ? Color(pixels_[index(x, y)]) : clNone; }
@@ -46,7 +49,7 @@ class Bitmap {
   void fill(Color color);
 
   std::span<std::uint32_t> row(int y) {
-    noteChanged();
+    touched_ = true;
     knownRgb_ = false;
     return writableRow(y);
   }
@@ -57,7 +60,14 @@ class Bitmap {
   std::span<const std::uint32_t> pixels() const { return pixels_; }
 
   // The count of changes: the same count means the same pixels.
-  std::uint64_t changes() const { return changes_; }
+  std::uint64_t changes() const {
+    // Writes only mark the bitmap touched, which is cheaper than counting every one of them.
+    if (touched_) {
+      ++changes_;
+      touched_ = false;
+    }
+    return changes_;
+  }
   // True only when no pixel has a bit set above the 24 of RGB.
   bool knownRgb() const { return knownRgb_; }
 
@@ -79,15 +89,18 @@ class Bitmap {
             static_cast<std::size_t>(width_)};
   }
   void noteWritten(Color color) {
-    noteChanged();
-    knownRgb_ = knownRgb_ && isRgb(color);
+    touched_ = true;
+    if (!isRgb(color)) {
+      knownRgb_ = false;
+    }
   }
-  void noteChanged() { ++changes_; }
+  void noteChanged() { touched_ = true; }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
-  std::uint64_t changes_ = 0;
+  mutable std::uint64_t changes_ = 0;
+  mutable bool touched_ = false;
   bool knownRgb_ = true;
 };
 

@@ -1,12 +1,14 @@
 #include "platform/picture_decoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1251.h"
@@ -86,7 +88,11 @@ Result<PictureSize> headerSize(Bytes bytes, PictureFormat format) {
   return size;
 }
 
-// What stb_image is given: the file itself, or a rewritten copy in `copy` that keeps clear of
+bool hasPalette(const BmpHeader& bmp) {
+  return bmp.bitsPerPixel == 1 || bmp.bitsPerPixel == 4 || bmp.bitsPerPixel == 8;
+}
+
+// What is decoded: the file itself, or a rewritten copy in `copy` that keeps clear of
 // stb_image's faults. Errors are the BMP checks that need the picture's size.
 Result<Bytes> decoderInput(Bytes bytes, PictureFormat format, const std::optional<BmpHeader>& bmp,
                            PictureSize size, std::vector<std::uint8_t>& copy) {
@@ -104,12 +110,70 @@ Result<Bytes> decoderInput(Bytes bytes, PictureFormat format, const std::optiona
   if (bmp->pixelOffset + imageBytes > static_cast<std::int64_t>(bytes.size())) {
     return pictureError(pictureMessages::damaged);
   }
-  const int bits = bmp->bitsPerPixel;
-  if (bits == 1 || bits == 4 || bits == 8) {
+  if (hasPalette(*bmp)) {
     copy = withFullPalette(bytes, *bmp, imageBytes);
     return Bytes(copy);
   }
   return bytes;
+}
+
+constexpr std::size_t bmpFileHeaderSize = 14;
+constexpr std::size_t bmpInfoHeaderSize = 40;
+
+std::int32_t littleEndian32(Bytes bytes, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+                                   std::uint32_t{bytes[at + 2]} << 16 |
+                                   std::uint32_t{bytes[at + 3]} << 24);
+}
+
+using Palette = std::array<std::uint32_t, 256>;
+
+// One row of palette indexes, `Bits` a pixel, the leftmost pixel in the highest bits of its
+// byte.
+template <int Bits>
+void paletteRow(const std::uint8_t* in, std::uint32_t* out, int width, const Palette& palette) {
+  constexpr int perByte = 8 / Bits;
+  constexpr unsigned mask = (1u << Bits) - 1;
+  const auto index = [](unsigned byte, int k) { return (byte >> (8 - Bits * (k + 1))) & mask; };
+  // A whole byte at a time, its pixels written out one by one.
+  const auto wholeByte = [&]<int... K>(std::integer_sequence<int, K...>, unsigned byte,
+                                       std::uint32_t* to) {
+    ((to[K] = palette[index(byte, K)]), ...);
+  };
+  int x = 0;
+  for (; x + perByte <= width; x += perByte, ++in) {
+    wholeByte(std::make_integer_sequence<int, perByte>{}, *in, out + x);
+  }
+  for (int k = 0; x < width; ++x, ++k) {
+    out[x] = palette[index(*in, k)];
+  }
+}
+
+// A 1, 4 or 8 bit BMP as withFullPalette writes it (the 40-byte header, all 2^bits palette
+// entries, then every row) read straight into a bitmap, pixel for pixel as stb_image reads
+// it: rows bottom-up unless the height is negative, each padded to four bytes, palette
+// entries blue, green, red and a byte unused. The palette pictures, the program's own among
+// them, need no trip through stb_image's three bytes a pixel.
+Bitmap paletteBitmap(Bytes bmp, PictureSize size, int bits) {
+  const auto width = static_cast<int>(size.width);
+  const auto height = static_cast<int>(size.height);
+  const std::size_t colours = std::size_t{1} << bits;
+  Palette palette{};
+  const std::size_t paletteStart = bmpFileHeaderSize + bmpInfoHeaderSize;
+  for (std::size_t i = 0; i < colours; ++i) {
+    const std::uint8_t* entry = bmp.data() + paletteStart + 4 * i;
+    palette[i] = Color::fromRgb(entry[2], entry[1], entry[0]).value;
+  }
+  const bool bottomUp = littleEndian32(bmp, 22) > 0;
+  const auto stride = static_cast<std::size_t>((size.width * bits + 31) / 32 * 4);
+  const std::uint8_t* rows = bmp.data() + paletteStart + 4 * colours;
+  const auto row = bits == 1 ? paletteRow<1> : bits == 4 ? paletteRow<4> : paletteRow<8>;
+  Bitmap bitmap(width, height);
+  for (int j = 0; j < height; ++j) {
+    row(rows + static_cast<std::size_t>(j) * stride,
+        bitmap.row(bottomUp ? height - 1 - j : j).data(), width, palette);
+  }
+  return bitmap;
 }
 
 // A pixel with coverage `alpha` laid over white paper.
@@ -200,6 +264,9 @@ Result<Bitmap> decodePicture(Bytes bytes) {
   const Result<Bytes> input = decoderInput(bytes, format, bmp, size.value(), copy);
   if (!input) {
     return Error{input.error()};
+  }
+  if (bmp && hasPalette(*bmp)) {
+    return paletteBitmap(input.value(), size.value(), bmp->bitsPerPixel);
   }
   int width = 0;
   int height = 0;

@@ -1,0 +1,195 @@
+// Protects the canvas's shortcuts, which must change no pixel: small polygons laid from the
+// pixels of their shape, text cells not filled where the background already has the brush
+// colour, and the notes a bitmap keeps of its changes and of holding plain RGB only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <random>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/raster.h"
+#include "tests/render/measuring_font_engine.h"
+
+namespace velmo {
+namespace {
+
+// A polygon as the canvas draws it without shortcuts: the interior spans in the brush, then
+// the outline pixels in the pen, each through the pen mode, straight from the rasterisers.
+void plainPolygon(Bitmap& bitmap, const std::vector<Point>& points, Pen pen, Brush brush) {
+  const raster::Window window{0, 0, bitmap.width() - 1, bitmap.height() - 1};
+  const auto put = [&](int x, int y, Color color) {
+    const std::uint32_t old = bitmap.pixel(x, y).value;
+    bitmap.setPixel(
+        x, y, Color(pen.mode == PenMode::Copy ? color.value : old ^ (~color.value & 0xFFFFFF)));
+  };
+  if (!brush.clear) {
+    raster::polygonInterior(points, window, [&](int y, int x0, int x1) {
+      for (int x = x0; x <= x1; ++x) {
+        put(x, y, brush.color);
+      }
+    });
+  }
+  raster::polygonOutline(points, window, [&](int x, int y) { put(x, y, pen.color); });
+}
+
+TEST(CanvasShortcuts, SmallPolygonsLayTheirShapesPixels) {
+  // Thousands of small polygons, a few shapes over and over and many one-offs (more than the
+  // shapes kept), wholly inside the bitmap or across its edges, in both pen modes and with a
+  // clear brush, give the same pixels as drawn plainly.
+  std::mt19937 random(5);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::vector<std::vector<Point>> repeated;
+  for (int i = 0; i < 12; ++i) {
+    std::vector<Point> shape(static_cast<std::size_t>(pick(3, 4)));
+    for (Point& p : shape) {
+      p = {pick(-7, 7), pick(-7, 7)};
+    }
+    repeated.push_back(shape);
+  }
+  Canvas canvas(60, 50);
+  Bitmap expected = canvas.bitmap();
+  for (int round = 0; round < 6000; ++round) {
+    std::vector<Point> points;
+    if (round % 2 == 0) {
+      points = repeated[static_cast<std::size_t>(pick(0, 11))];
+    } else {
+      points.resize(static_cast<std::size_t>(pick(3, 5)));
+      const int reach = pick(0, 3) == 0 ? 10 : 7;
+      for (Point& p : points) {
+        p = {pick(-reach, reach), pick(-reach, reach)};
+      }
+    }
+    const Point at{pick(-8, 67), pick(-8, 57)};
+    for (Point& p : points) {
+      p = {p.x + at.x, p.y + at.y};
+    }
+    canvas.pen = {Color(random() & 0xFFFFFF), pick(0, 3) == 0 ? PenMode::NotXor : PenMode::Copy};
+    canvas.brush = {Color(random() & 0xFFFFFF), pick(0, 5) == 0};
+    canvas.polygon(points);
+    plainPolygon(expected, points, canvas.pen, canvas.brush);
+    ASSERT_EQ(canvas.bitmap(), expected) << "round " << round;
+  }
+}
+
+TEST(CanvasShortcuts, TextCellLeavesOutOnlyTheBackgroundNamed) {
+  // Naming a part of the canvas that already has the brush colour changes no pixel, and the
+  // bounds given back hold every pixel written: the cell's where it was filled, the glyph's.
+  MeasuringFontEngine fonts;
+  fonts.setGlyph('W', {30, 40, 5});
+  const Rect white{20, 20, 80, 90};  // the cell reaches beyond it
+  for (const int escapement : {0, 1, 450, 900, 1234, 2700, 3599}) {
+    Canvas before(120, 120, &fonts);
+    before.bitmap().fill(Color(0x00123456));
+    before.brush.color = clWhite;
+    before.font.color = Color(0x00FF0000);
+    before.fillRect(white);
+    Canvas plain = before;
+    Canvas named = before;
+    const Canvas::TextBounds all = plain.textOut(60, 60, "W", escapement);
+    const Canvas::TextBounds some = named.textOut(60, 60, "W", escapement, white);
+    EXPECT_EQ(named.bitmap(), plain.bitmap()) << escapement;
+    EXPECT_EQ(some.ink, all.ink) << escapement;
+    const auto inside = [](Rect r, int x, int y) {
+      return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    Rect inked{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        if (plain.pixel(x, y) != before.pixel(x, y)) {
+          EXPECT_TRUE(inside(all.ink, x, y) || inside(all.background, x, y))
+              << escapement << ": " << x << "," << y;
+          EXPECT_TRUE(inside(some.ink, x, y) || inside(some.background, x, y))
+              << escapement << ": " << x << "," << y;
+        }
+        if (plain.pixel(x, y) == plain.font.color) {
+          inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x + 1),
+                   std::max(inked.bottom, y + 1)};
+        }
+      }
+    }
+    EXPECT_EQ(all.ink, inked) << escapement;
+  }
+}
+
+TEST(CanvasShortcuts, BitmapNotesFollowEveryChange) {
+  // The count of changes moves on with every way of writing, and plain RGB is vouched for
+  // only while nothing else can have been written.
+  Bitmap bitmap(8, 8);
+  const auto moved = [&bitmap](std::uint64_t& last) {
+    const std::uint64_t now = bitmap.changes();
+    const bool changed = now != last;
+    last = now;
+    return changed;
+  };
+  std::uint64_t last = bitmap.changes();
+  EXPECT_FALSE(moved(last));
+  EXPECT_TRUE(bitmap.knownRgb());
+  bitmap.setPixel(1, 1, clBlue);
+  EXPECT_TRUE(moved(last));
+  EXPECT_TRUE(bitmap.knownRgb());
+  bitmap.setPixel(2, 2, clNone);
+  EXPECT_TRUE(moved(last));
+  EXPECT_FALSE(bitmap.knownRgb());
+  bitmap.fill(clWhite);
+  EXPECT_TRUE(moved(last));
+  EXPECT_TRUE(bitmap.knownRgb());
+  bitmap.row(3)[4] = clBlue.value;
+  EXPECT_TRUE(moved(last));
+  EXPECT_FALSE(bitmap.knownRgb());
+  bitmap.reset(4, 4, clWindow);
+  EXPECT_TRUE(moved(last));
+  EXPECT_FALSE(bitmap.knownRgb());
+  bitmap = Bitmap(4, 4);
+  EXPECT_TRUE(moved(last));
+  EXPECT_TRUE(bitmap.knownRgb());
+  const Bitmap other(4, 4);
+  bitmap = other;  // the same pixels, yet taken anew
+  EXPECT_TRUE(moved(last));
+  EXPECT_EQ(bitmap, other);
+
+  Canvas canvas(16, 16);
+  std::uint64_t seen = canvas.bitmap().changes();
+  const auto canvasMoved = [&] {
+    const std::uint64_t now = canvas.bitmap().changes();
+    const bool changed = now != seen;
+    seen = now;
+    return changed;
+  };
+  canvas.pen.color = clRed;
+  canvas.lineTo(10, 3);
+  EXPECT_TRUE(canvasMoved());
+  canvas.pen.mode = PenMode::NotXor;
+  canvas.rectangle(1, 1, 9, 9);
+  EXPECT_TRUE(canvasMoved());
+  EXPECT_TRUE(canvas.bitmap().knownRgb());
+  canvas.pen = {clWindowText, PenMode::Copy};
+  canvas.ellipse(2, 2, 12, 12);
+  EXPECT_TRUE(canvasMoved());
+  EXPECT_FALSE(canvas.bitmap().knownRgb());
+  // AND and OR NOT bring no bits above RGB, a plain copy brings the source's.
+  Canvas source(16, 16);
+  source.setPixel(3, 3, clNone);
+  canvas.copyMode = CopyMode::Whiteness;
+  canvas.copyRect({0, 0, 16, 16}, canvas, {0, 0, 16, 16});
+  EXPECT_TRUE(canvasMoved());
+  EXPECT_TRUE(canvas.bitmap().knownRgb());
+  for (const CopyMode mode : {CopyMode::SrcAnd, CopyMode::MergePaint}) {
+    canvas.copyMode = mode;
+    canvas.copyRect({0, 0, 16, 16}, source, {0, 0, 16, 16});
+    EXPECT_TRUE(canvasMoved());
+    EXPECT_TRUE(canvas.bitmap().knownRgb());
+  }
+  canvas.copyMode = CopyMode::SrcCopy;
+  canvas.copyRect({0, 0, 16, 16}, source, {0, 0, 16, 16});
+  EXPECT_TRUE(canvasMoved());
+  EXPECT_FALSE(canvas.bitmap().knownRgb());
+  EXPECT_EQ(canvas.pixel(3, 3), clNone);
+}
+
+}  // namespace
+}  // namespace velmo
