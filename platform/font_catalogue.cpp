@@ -7,15 +7,20 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/cp1251.h"
+#include "platform/font_answers.h"
 #include "platform/font_face.h"
 #include "platform/symbol_fonts.h"
 
@@ -65,11 +70,14 @@ struct SizedFont {
 
 // A family and style as fontconfig resolved it, with what each byte of text draws.
 struct ResolvedFont {
+  FamilyStyle key;  // the family in UTF-8 and the bold/italic bits
   SymbolFamily symbols = SymbolFamily::None;
   bool bold = false;
   bool italic = false;
-  // fontconfig's fonts for the family and style, best first: the face, then the fallbacks.
+  // fontconfig's fonts for the family and style, best first; sorted only when an answer is
+  // not known from an earlier run.
   std::unique_ptr<FcFontSet, FontSetDeleter> candidates;
+  bool sorted = false;
   FaceUse primary;
   std::array<std::optional<GlyphUse>, 256> glyphs;
   std::map<int, SizedFont> sizes;  // by em
@@ -108,11 +116,59 @@ int roundToPixel(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+// The files and folders whose change can change fontconfig's answers: what it read, the
+// folders it scans, and the user's own configuration, which it reads only where it exists.
+std::vector<std::string> configurationSources(FcConfig* config) {
+  std::vector<std::string> paths;
+  const auto add = [&paths](FcStrList* list) {
+    while (FcChar8* path = FcStrListNext(list)) {
+      paths.emplace_back(reinterpret_cast<const char*>(path));
+    }
+    FcStrListDone(list);
+  };
+  add(FcConfigGetConfigFiles(config));
+  add(FcConfigGetConfigDirs(config));
+  add(FcConfigGetFontDirs(config));
+  const char* home = std::getenv("HOME");
+  const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string userConfig = xdgConfig != nullptr && *xdgConfig != '\0'
+                                     ? std::string(xdgConfig)
+                                     : std::string(home != nullptr ? home : "") + "/.config";
+  for (const std::string& path :
+       {userConfig + "/fontconfig", userConfig + "/fontconfig/fonts.conf",
+        userConfig + "/fontconfig/conf.d", std::string("/etc/fonts/local.conf")}) {
+    paths.push_back(path);
+  }
+  if (home != nullptr) {
+    paths.push_back(std::string(home) + "/.fonts.conf");
+    paths.push_back(std::string(home) + "/.fonts.conf.d");
+  }
+  return paths;
+}
+
+std::optional<FaceRecord> recordOf(FcPattern* candidate) {
+  FcBool outline = FcTrue;
+  FcChar8* file = nullptr;
+  FcPatternGetBool(candidate, FC_OUTLINE, 0, &outline);
+  if (!outline || FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) {
+    return std::nullopt;
+  }
+  return FaceRecord{reinterpret_cast<const char*>(file), patternInteger(candidate, FC_INDEX, 0),
+                    patternInteger(candidate, FC_WEIGHT, FC_WEIGHT_REGULAR),
+                    patternInteger(candidate, FC_SLANT, FC_SLANT_ROMAN)};
+}
+
 }  // namespace
 
 struct FontCatalogue::Impl {
   std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
+  // Started only when an answer is not known from an earlier run.
   std::unique_ptr<FcConfig, ConfigDeleter> config;
+  bool configTried = false;
+  std::filesystem::path answersFile;  // empty: answers are not kept between runs
+  FontAnswers answers;
+  bool answersCurrent = false;  // the answers hold for the configuration as it is now
+  bool answersChanged = false;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;  // null: unreadable
   std::map<std::pair<std::string, int>, ResolvedFont> fonts;  // by name and bold/italic bits
   std::vector<std::uint8_t> seen;                             // scratch of removeRepeats
@@ -135,21 +191,108 @@ struct FontCatalogue::Impl {
     return found->second.get();
   }
 
+  // fontconfig as configured on the machine; null when it cannot start. Answers taken
+  // under another configuration are dropped.
+  FcConfig* fontconfig() {
+    if (!configTried) {
+      configTried = true;
+      config.reset(FcInitLoadConfigAndFonts());
+      if (config) {
+        const SourceStamp now = stampOf(configurationSources(config.get()), FcGetVersion());
+        if (!answersCurrent || answers.stamp != now) {
+          answers = FontAnswers{now, {}, {}, {}};
+          answersChanged = true;
+        }
+        answersCurrent = true;
+      }
+    }
+    return config.get();
+  }
+
   // The face of one of fontconfig's fonts, with the synthesis the style needs on it, as
   // fontconfig's own rules have it: bold on a face no heavier than medium, a slant on an
   // upright face.
-  FaceUse faceUse(FcPattern* candidate, bool bold, bool italic) {
-    FcBool outline = FcTrue;
-    FcChar8* file = nullptr;
-    FcPatternGetBool(candidate, FC_OUTLINE, 0, &outline);
-    if (!outline || FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) {
+  FaceUse faceUse(const std::optional<FaceRecord>& record, bool bold, bool italic) {
+    if (!record) {
       return {};
     }
-    FontFace* found =
-        face(reinterpret_cast<const char*>(file), patternInteger(candidate, FC_INDEX, 0));
-    const int weight = patternInteger(candidate, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    const int slant = patternInteger(candidate, FC_SLANT, FC_SLANT_ROMAN);
-    return {found, {bold && weight <= FC_WEIGHT_MEDIUM, italic && slant == FC_SLANT_ROMAN}};
+    return {
+        face(record->file, record->index),
+        {bold && record->weight <= FC_WEIGHT_MEDIUM, italic && record->slant == FC_SLANT_ROMAN}};
+  }
+
+  FcFontSet* candidates(ResolvedFont& resolved) {
+    if (!resolved.sorted) {
+      resolved.sorted = true;
+      FcConfig* fc = fontconfig();
+      if (fc == nullptr) {
+        return nullptr;
+      }
+      std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+      const std::string& family = std::get<0>(resolved.key);
+      if (!family.empty()) {
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(family.c_str()));
+      }
+      FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                          resolved.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+      FcPatternAddInteger(pattern.get(), FC_SLANT,
+                          resolved.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+      FcConfigSubstitute(fc, pattern.get(), FcMatchPattern);
+      FcDefaultSubstitute(pattern.get());
+      FcResult result = FcResultMatch;
+      resolved.candidates.reset(FcFontSort(fc, pattern.get(), FcFalse, nullptr, &result));
+    }
+    return resolved.candidates.get();
+  }
+
+  // The first of fontconfig's fonts for the family that is an outline font FreeType opens.
+  std::optional<FaceRecord> primaryRecord(ResolvedFont& resolved) {
+    FcFontSet* set = candidates(resolved);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+      std::optional<FaceRecord> record = recordOf(set->fonts[i]);
+      if (faceUse(record, false, false).face != nullptr) {
+        return record;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The first of fontconfig's fonts for the family that has the character in its Unicode map.
+  std::optional<FaceRecord> fallbackRecord(ResolvedFont& resolved, char32_t character) {
+    FcFontSet* set = candidates(resolved);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+      FcPattern* candidate = set->fonts[i];
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, character)) {
+        continue;
+      }
+      std::optional<FaceRecord> record = recordOf(candidate);
+      const FaceUse use = faceUse(record, false, false);
+      if (use.face != nullptr && use.face->mapsUnicode() && use.face->glyphOf(character) != 0) {
+        return record;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // An answer from an earlier run where it still holds, else fontconfig's, kept for later
+  // runs.
+  template <typename Key, typename Ask>
+  std::optional<FaceRecord> answer(std::map<Key, std::optional<FaceRecord>>& known, const Key& key,
+                                   Ask ask) {
+    if (answersCurrent) {
+      if (auto found = known.find(key); found != known.end()) {
+        return found->second;
+      }
+    }
+    std::optional<FaceRecord> record = ask();
+    if (answersCurrent) {
+      known[key] = record;
+      answersChanged = true;
+    }
+    return record;
   }
 
   ResolvedFont& resolve(const Font& font) {
@@ -159,30 +302,13 @@ struct FontCatalogue::Impl {
       return found->second;
     }
     ResolvedFont& resolved = fonts[{font.name, style}];
+    resolved.key = {cp1251ToUtf8(font.name), style};
     resolved.symbols = symbolFamilyOf(font.name);
     resolved.bold = font.bold();
     resolved.italic = font.italic();
-
-    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
-    const std::string family = cp1251ToUtf8(font.name);
-    if (!family.empty()) {
-      FcPatternAddString(pattern.get(), FC_FAMILY,
-                         reinterpret_cast<const FcChar8*>(family.c_str()));
-    }
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
-                        resolved.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT,
-                        resolved.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultMatch;
-    resolved.candidates.reset(FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result));
-    for (int i = 0; resolved.candidates && i < resolved.candidates->nfont; ++i) {
-      resolved.primary = faceUse(resolved.candidates->fonts[i], resolved.bold, resolved.italic);
-      if (resolved.primary.face != nullptr) {
-        break;
-      }
-    }
+    resolved.primary =
+        faceUse(answer(answers.faces, resolved.key, [&] { return primaryRecord(resolved); }),
+                resolved.bold, resolved.italic);
     return resolved;
   }
 
@@ -214,18 +340,14 @@ struct FontCatalogue::Impl {
     if (found != 0) {
       return {font.primary, found, character};
     }
-    for (int i = 0; font.candidates && i < font.candidates->nfont; ++i) {
-      FcPattern* candidate = font.candidates->fonts[i];
-      FcCharSet* characters = nullptr;
-      if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &characters) != FcResultMatch ||
-          !FcCharSetHasChar(characters, character)) {
-        continue;
-      }
-      const FaceUse use = faceUse(candidate, font.bold, font.italic);
-      if (use.face != nullptr && use.face->mapsUnicode()) {
-        if (const unsigned fallback = use.face->glyphOf(character); fallback != 0) {
-          return {use, fallback, character};
-        }
+    const std::tuple<std::string, int, char32_t> key{std::get<0>(font.key), std::get<1>(font.key),
+                                                     character};
+    const FaceUse use =
+        faceUse(answer(answers.fallbacks, key, [&] { return fallbackRecord(font, character); }),
+                font.bold, font.italic);
+    if (use.face != nullptr && use.face->mapsUnicode()) {
+      if (const unsigned fallback = use.face->glyphOf(character); fallback != 0) {
+        return {use, fallback, character};
       }
     }
     return missing;
@@ -296,19 +418,37 @@ struct FontCatalogue::Impl {
   }
 };
 
-FontCatalogue::FontCatalogue() : impl_(std::make_unique<Impl>()) {
+FontCatalogue::FontCatalogue() : FontCatalogue(defaultFontAnswersFile()) {}
+
+FontCatalogue::FontCatalogue(const std::filesystem::path& answersFile)
+    : impl_(std::make_unique<Impl>()) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) {
     throw std::runtime_error("FreeType cannot start");
   }
   impl_->library.reset(library);
-  impl_->config.reset(FcInitLoadConfigAndFonts());
-  if (!impl_->config) {
+  impl_->answersFile = answersFile;
+  if (!answersFile.empty()) {
+    if (std::optional<FontAnswers> earlier = readFontAnswers(answersFile);
+        earlier && stillCurrent(earlier->stamp)) {
+      impl_->answers = std::move(*earlier);
+      impl_->answersCurrent = true;
+    }
+  }
+  if (!impl_->answersCurrent && impl_->fontconfig() == nullptr) {
     throw std::runtime_error("fontconfig cannot read its configuration");
   }
 }
 
-FontCatalogue::~FontCatalogue() = default;
+FontCatalogue::~FontCatalogue() {
+  if (impl_->answersChanged && !impl_->answersFile.empty()) {
+    writeFontAnswers(impl_->answersFile, impl_->answers);
+  }
+}
+
+bool FontCatalogue::fontconfigStarted() const {
+  return impl_->config != nullptr;
+}
 
 int FontCatalogue::textWidth(const Font& font, std::string_view text) const {
   SizedFont* sized = text.empty() ? nullptr : impl_->sized(font);
@@ -362,11 +502,18 @@ void FontCatalogue::rasterize(const Font& font, std::string_view text, int escap
 }
 
 std::vector<std::string> FontCatalogue::families() const {
+  if (impl_->answersCurrent && impl_->answers.families) {
+    return *impl_->answers.families;
+  }
+  FcConfig* config = impl_->fontconfig();
+  if (config == nullptr) {
+    return {};
+  }
   std::unique_ptr<FcPattern, PatternDeleter> outlines(FcPatternCreate());
   FcPatternAddBool(outlines.get(), FC_OUTLINE, FcTrue);
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
   std::unique_ptr<FcFontSet, FontSetDeleter> found(
-      FcFontList(impl_->config.get(), outlines.get(), objects.get()));
+      FcFontList(config, outlines.get(), objects.get()));
   std::vector<std::string> names;
   std::set<std::string> seen;
   for (int i = 0; found && i < found->nfont; ++i) {
@@ -380,6 +527,8 @@ std::vector<std::string> FontCatalogue::families() const {
       names.push_back(std::move(bytes));
     }
   }
+  impl_->answers.families = names;
+  impl_->answersChanged = true;
   return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +27,16 @@ namespace velmo {
 // monochrome. Underline and strike-out are not drawn here.
 //
 // Faces, sizes and the resolution of every family, style and byte are cached inside; what
-// the catalogue answers does not depend on what it has cached.
+// the catalogue answers does not depend on what it has cached. fontconfig's answers are also
+// kept in a file between runs, trusted only while fontconfig's configuration, font folders
+// and environment are as they were, so that a start need not read the whole configuration.
 class FontCatalogue final : public FontEngine {
  public:
-  // Reads the machine's fontconfig configuration; throws std::runtime_error when fontconfig
-  // or FreeType cannot start.
+  // Keeps fontconfig's answers in the user's cache folder.
   FontCatalogue();
+  // Keeps them in this file; an empty path keeps none. Throws std::runtime_error when FreeType
+  // cannot start, or when fontconfig is needed at once and cannot start.
+  explicit FontCatalogue(const std::filesystem::path& answersFile);
   ~FontCatalogue() override;
   FontCatalogue(const FontCatalogue&) = delete;
   FontCatalogue& operator=(const FontCatalogue&) = delete;
@@ -51,6 +56,7 @@ class FontCatalogue final : public FontEngine {
     std::string family;
     bool syntheticBold = false;
     bool syntheticItalic = false;
+    friend bool operator==(const FaceChoice&, const FaceChoice&) = default;
   };
   // Which face and glyph draw one byte of text, and the character the byte stands for (0 for
   // a symbol code with no stand-in). Glyph 0 is the missing-glyph box.
@@ -59,9 +65,13 @@ class FontCatalogue final : public FontEngine {
     char32_t character = 0;
     unsigned glyph = 0;
     std::string glyphName;  // the face's own name for the glyph, where it names glyphs
+    friend bool operator==(const GlyphChoice&, const GlyphChoice&) = default;
   };
   FaceChoice faceFor(const Font& font) const;
   GlyphChoice glyphFor(const Font& font, unsigned char byte) const;
+
+  // Whether fontconfig has been started: only when the kept answers did not hold.
+  bool fontconfigStarted() const;
 
  private:
   struct Impl;

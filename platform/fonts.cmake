@@ -55,6 +55,7 @@ velmo_write_symbol_font_table(${velmo_symbol_table}
 
 target_sources(velmo_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cp1251.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_answers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
   ${CMAKE_CURRENT_LIST_DIR}/symbol_fonts.cpp

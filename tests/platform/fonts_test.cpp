@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -120,7 +121,10 @@ TEST(SymbolFonts, FamilyNamesIgnoreCaseButNothingElse) {
 
 class FontCatalogueTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { fonts_ = std::make_unique<FontCatalogue>(); }
+  // fontconfig itself answers here: no answers are kept from earlier runs.
+  static void SetUpTestSuite() {
+    fonts_ = std::make_unique<FontCatalogue>(std::filesystem::path{});
+  }
   static void TearDownTestSuite() { fonts_.reset(); }
   static const FontCatalogue& fonts() { return *fonts_; }
 
