@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "platform/arith.h"
+
 namespace velmo {
 namespace {
 
@@ -19,6 +24,18 @@ TEST(TrigTables, KnownEntries) {
   for (const Case& c : cases) {
     EXPECT_EQ(t.sintab[c.index], c.sine) << c.index;
     EXPECT_EQ(t.costab[c.index], c.cosine) << c.index;
+  }
+}
+
+TEST(TrigTables, EveryEntryIsTheExtendedPrecisionRounding) {
+  // The tables are filled the quick way; each entry must still be Round(1000 f(i pi / 720))
+  // taken in extended precision with halves to even.
+  TrigTables t;
+  t.initcs();
+  for (int i = 0; i < TrigTables::kSize; ++i) {
+    const Real x = static_cast<Real>(i) * (1.0L / 720.0L) * std::numbers::pi_v<Real>;
+    ASSERT_EQ(t.sintab[i], roundHalfEven(std::sin(x) * 1000.0L)) << i;
+    ASSERT_EQ(t.costab[i], roundHalfEven(std::cos(x) * 1000.0L)) << i;
   }
 }
 
