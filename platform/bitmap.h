@@ -6,6 +6,7 @@
 
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "platform/pixel_allocator.h"
 
 namespace velmo {
 
@@ -98,7 +99,7 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
   mutable std::uint64_t changes_ = 0;
   mutable bool touched_ = false;
   bool knownRgb_ = true;

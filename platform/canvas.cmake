@@ -2,6 +2,7 @@
 target_sources(velmo_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pixel_allocator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/polygon_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster.cpp)
 # The block copies and fills run over whole 768 x 768 bitmaps in every render pass; GCC

@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -189,6 +190,35 @@ TEST(CanvasShortcuts, BitmapNotesFollowEveryChange) {
   EXPECT_TRUE(canvasMoved());
   EXPECT_FALSE(canvas.bitmap().knownRgb());
   EXPECT_EQ(canvas.pixel(3, 3), clNone);
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST(CanvasShortcuts, LargeBitmapsBehaveAsSmallOnes) {
+  // Bitmaps from a mebibyte on take their memory another way; copies, moves and resets
+  // across that size keep every pixel.
+  const int justUnder = 511;  // 511 x 512 pixels: just under the mapped size
+  const int mapped = 512;     // 512 x 512 pixels: exactly a mebibyte
+  Bitmap small(justUnder, 512, clRed);
+  Bitmap large(mapped, 512, clBlue);
+  large.setPixel(511, 511, clGreen);
+  Bitmap copy = large;
+  EXPECT_EQ(copy, large);
+  EXPECT_EQ(copy.pixel(511, 511), clGreen);
+  copy = small;
+  EXPECT_EQ(copy, small);
+  copy = large;
+  EXPECT_EQ(copy.pixel(0, 0), clBlue);
+  Bitmap moved = std::move(copy);
+  EXPECT_EQ(moved, large);
+  moved.reset(2048, 1024, clNone);
+  EXPECT_EQ(moved.pixel(2047, 1023), clNone);
+  moved.reset(3, 3);
+  EXPECT_EQ(moved, Bitmap(3, 3));
 }
 
 }  // namespace
