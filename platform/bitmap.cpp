@@ -17,6 +17,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     height_ = other.height_;
     pixels_ = other.pixels_;
     knownRgb_ = other.knownRgb_;
+    uniform_ = other.uniform_;
+    uniformValue_ = other.uniformValue_;
   }
   touched_ = true;
   return *this;
@@ -28,7 +30,10 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     height_ = other.height_;
     pixels_ = std::move(other.pixels_);
     knownRgb_ = other.knownRgb_;
+    uniform_ = other.uniform_;
+    uniformValue_ = other.uniformValue_;
     other.touched_ = true;
+    other.uniform_ = false;
   }
   touched_ = true;
   return *this;
@@ -41,12 +46,16 @@ void Bitmap::reset(int width, int height, Color fill) {
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.value);
   touched_ = true;
   knownRgb_ = isRgb(fill);
+  uniform_ = true;
+  uniformValue_ = fill.value;
 }
 
 void Bitmap::fill(Color color) {
   std::fill(pixels_.begin(), pixels_.end(), color.value);
   touched_ = true;
   knownRgb_ = isRgb(color);
+  uniform_ = true;
+  uniformValue_ = color.value;
 }
 
 }  // namespace velmo

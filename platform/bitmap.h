@@ -42,6 +42,7 @@ class Bitmap {
     if (contains(x, y)) {
       pixels_[index(x, y)] = color.value;
       noteWritten(color);
+      uniform_ = false;
     }
   }
 
@@ -86,6 +87,7 @@ class Bitmap {
   }
   // A row to write into: the writer notes what it wrote, a colour or only a change.
   std::span<std::uint32_t> writableRow(int y) {
+    uniform_ = false;
     return {pixels_.data() + static_cast<std::size_t>(y) * width_,
             static_cast<std::size_t>(width_)};
   }
@@ -96,6 +98,9 @@ class Bitmap {
     }
   }
   void noteChanged() { touched_ = true; }
+  // True when every pixel is known to be `color`: nothing was written since the bitmap was
+  // made or filled with it.
+  bool knownAll(Color color) const { return uniform_ && uniformValue_ == color.value; }
 
   int width_ = 0;
   int height_ = 0;
@@ -103,6 +108,8 @@ class Bitmap {
   mutable std::uint64_t changes_ = 0;
   mutable bool touched_ = false;
   bool knownRgb_ = true;
+  bool uniform_ = true;  // every pixel is uniformValue_
+  std::uint32_t uniformValue_ = clWhite.value;
 };
 
 }  // namespace velmo

@@ -258,16 +258,21 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
   if (rect.left >= rect.right) {
     return;
   }
+  const bool whole = mode == PenMode::Copy && rect.left <= 0 && rect.top <= 0 &&
+                     rect.right >= width() && rect.bottom >= height();
+  if (whole) {
+    // A fresh canvas is wiped before its first drawing; a colour it already is all over
+    // changes nothing.
+    if (!bitmap_.knownAll(color)) {
+      bitmap_.fill(color);
+    }
+    return;
+  }
   noteDrawing(color, mode);
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, height());
   for (int y = top; y < bottom; ++y) {
     fillSpan(y, rect.left, rect.right - 1, color, mode);
-  }
-  // A plain colour over the whole bitmap leaves nothing but plain RGB.
-  if (mode == PenMode::Copy && Bitmap::isRgb(color) && rect.left <= 0 && rect.top <= 0 &&
-      rect.right >= width() && rect.bottom >= height()) {
-    bitmap_.knownRgb_ = true;
   }
 }
 

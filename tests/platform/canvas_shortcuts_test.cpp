@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -219,6 +220,66 @@ TEST(CanvasShortcuts, LargeBitmapsBehaveAsSmallOnes) {
   EXPECT_EQ(moved.pixel(2047, 1023), clNone);
   moved.reset(3, 3);
   EXPECT_EQ(moved, Bitmap(3, 3));
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST(CanvasShortcuts, WholeFillsSkipOnlyWhatIsAlreadyThatColour) {
+  // A whole-canvas fill with the colour the canvas already is all over is skipped; after any
+  // way of writing a pixel, or taking another bitmap's pixels, it fills again.
+  const Rect whole{0, 0, 12, 10};
+  const auto wipe = [&](Canvas& canvas) {
+    canvas.copyMode = CopyMode::Whiteness;
+    canvas.copyRect(whole, canvas, whole);
+  };
+  const Bitmap white(12, 10);
+  std::vector<std::function<void(Canvas&)>> writes = {
+      [](Canvas& c) { c.setPixel(3, 4, clRed); },
+      [](Canvas& c) { c.bitmap().row(9)[11] = clBlue.value; },
+      [](Canvas& c) {
+        c.pen.color = clBlack;
+        c.moveTo(0, 0);
+        c.lineTo(8, 8);
+      },
+      [](Canvas& c) {
+        c.brush.color = clGreen;
+        c.fillRect({2, 2, 5, 5});
+      },
+      [](Canvas& c) { c.bitmap() = Bitmap(12, 10, clBlack); },
+      [](Canvas& c) {
+        Bitmap other(12, 10);
+        other.setPixel(0, 0, clRed);
+        c.bitmap() = std::move(other);
+      },
+      [](Canvas& c) {
+        Canvas source(12, 10);
+        source.setPixel(5, 5, clBlack);
+        c.copyMode = CopyMode::SrcCopy;
+        c.copyRect({0, 0, 12, 10}, source, {0, 0, 12, 10});
+      },
+  };
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    Canvas canvas(12, 10);
+    wipe(canvas);  // already white: nothing to do
+    EXPECT_EQ(canvas.bitmap(), white) << i;
+    writes[i](canvas);
+    EXPECT_NE(canvas.bitmap(), white) << i;
+    const std::uint64_t before = canvas.bitmap().changes();
+    wipe(canvas);
+    EXPECT_EQ(canvas.bitmap(), white) << i;
+    EXPECT_NE(canvas.bitmap().changes(), before) << i;
+  }
+  // A brush fill of the whole canvas in another colour, then white again.
+  Canvas canvas(12, 10);
+  canvas.brush.color = clRed;
+  canvas.fillRect(whole);
+  EXPECT_EQ(canvas.bitmap(), Bitmap(12, 10, clRed));
+  wipe(canvas);
+  EXPECT_EQ(canvas.bitmap(), white);
 }
 
 }  // namespace
