@@ -19,15 +19,20 @@ namespace velmo {
 // the colour. Writing through row() may leave any value, so it drops that knowledge; filling
 // the whole bitmap with a plain colour gives it back. The canvas writes through a way of its
 // own that keeps the knowledge true to what it writes.
+//
+// A large bitmap made or filled with one colour lays that colour into its rows only when a
+// row is first needed, from the top down: a scratch image of which only a corner is ever
+// used costs no more memory than that corner.
 class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = clWhite);
-  Bitmap(const Bitmap&) = default;
-  Bitmap(Bitmap&&) = default;
+  Bitmap(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
   // Taking another bitmap's pixels is a change of this one.
   Bitmap& operator=(const Bitmap& other);
   Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap() = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,9 +42,15 @@ class Bitmap {
   }
 
   // Outside the bitmap a read gives clNone and a write is ignored.
-  Color pixel(int x, int y) const { return contains(x, y) ? Color(pixels_[index(x, y)]) : clNone; }
+  Color pixel(int x, int y) const {
+    if (!contains(x, y)) {
+      return clNone;
+    }
+    return Color(y < readyRows_ ? pixels_[index(x, y)] : fillValue_);
+  }
   void setPixel(int x, int y, Color color) {
     if (contains(x, y)) {
+      prepare(y);
       pixels_[index(x, y)] = color.value;
       noteWritten(color);
       uniform_ = false;
@@ -56,10 +67,14 @@ class Bitmap {
     return writableRow(y);
   }
   std::span<const std::uint32_t> row(int y) const {
+    prepare(y);
     return {pixels_.data() + static_cast<std::size_t>(y) * width_,
             static_cast<std::size_t>(width_)};
   }
-  std::span<const std::uint32_t> pixels() const { return pixels_; }
+  std::span<const std::uint32_t> pixels() const {
+    prepare(height_ - 1);
+    return pixels_;
+  }
 
   // The count of changes: the same count means the same pixels.
   std::uint64_t changes() const {
@@ -73,9 +88,7 @@ class Bitmap {
   // True only when no pixel has a bit set above the 24 of RGB.
   bool knownRgb() const { return knownRgb_; }
 
-  friend bool operator==(const Bitmap& a, const Bitmap& b) {
-    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
-  }
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
   friend class Canvas;
@@ -85,8 +98,19 @@ class Bitmap {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
+  // Rows 0..y hold their pixels in memory.
+  void prepare(int y) const {
+    if (y >= readyRows_) {
+      prepareRows(y + 1);
+    }
+  }
+  void prepareRows(int rows) const;
+  // Makes every pixel `color`, the rows to be laid when needed.
+  void becomeAll(Color color);
+
   // A row to write into: the writer notes what it wrote, a colour or only a change.
   std::span<std::uint32_t> writableRow(int y) {
+    prepare(y);
     uniform_ = false;
     return {pixels_.data() + static_cast<std::size_t>(y) * width_,
             static_cast<std::size_t>(width_)};
@@ -100,16 +124,18 @@ class Bitmap {
   void noteChanged() { touched_ = true; }
   // True when every pixel is known to be `color`: nothing was written since the bitmap was
   // made or filled with it.
-  bool knownAll(Color color) const { return uniform_ && uniformValue_ == color.value; }
+  bool knownAll(Color color) const { return uniform_ && fillValue_ == color.value; }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
+  // Rows from readyRows_ on are all fillValue_ and their memory holds nothing yet.
+  mutable std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
+  mutable int readyRows_ = 0;
+  std::uint32_t fillValue_ = clWhite.value;
   mutable std::uint64_t changes_ = 0;
   mutable bool touched_ = false;
   bool knownRgb_ = true;
-  bool uniform_ = true;  // every pixel is uniformValue_
-  std::uint32_t uniformValue_ = clWhite.value;
+  bool uniform_ = true;  // every pixel is fillValue_
 };
 
 }  // namespace velmo

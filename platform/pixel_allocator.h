@@ -2,16 +2,21 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace velmo {
 
-// Memory for pixels. A large bitmap is written whole as soon as it is made (it starts
-// white), so its pages are asked of the system all at once rather than one fault at a time.
+// Memory for pixels. Large blocks are mapped from the system and left untouched until their
+// rows are laid, which asks for their pages in one go; elements are not zeroed when made,
+// since a bitmap writes every pixel before it reads one.
 namespace pixel_memory {
-// Blocks from this size on are mapped with their pages in place.
+// Blocks from this size on are mapped.
 inline constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 void* map(std::size_t bytes);  // throws std::bad_alloc
 void unmap(void* block, std::size_t bytes);
+// Gives the pages of this part of a mapped block at once rather than a fault at a time.
+void prefault(void* start, std::size_t bytes);
 }  // namespace pixel_memory
 
 template <typename T>
@@ -34,6 +39,16 @@ struct PixelAllocator {
     } else {
       std::allocator<T>().deallocate(block, count);
     }
+  }
+
+  // A new element is left as the memory has it; one made from a value takes the value.
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
   }
 
   friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }

@@ -284,3 +284,106 @@ TEST(CanvasShortcuts, WholeFillsSkipOnlyWhatIsAlreadyThatColour) {
 
 }  // namespace
 }  // namespace velmo
+
+namespace velmo {
+namespace {
+
+// A bitmap's pixels kept the plain way, to check one that lays its rows only when needed.
+struct PlainPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> values;
+
+  void reset(int w, int h, Color fill) {
+    width = w;
+    height = h;
+    values.assign(static_cast<std::size_t>(w) * h, fill.value);
+  }
+  std::uint32_t& at(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
+  bool sameAs(const Bitmap& bitmap) const {
+    if (bitmap.width() != width || bitmap.height() != height) {
+      return false;
+    }
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (bitmap.pixel(x, y).value != values[static_cast<std::size_t>(y) * width + x]) {
+          return false;
+        }
+      }
+    }
+    return std::ranges::equal(bitmap.pixels(), values);
+  }
+};
+
+TEST(CanvasShortcuts, RowsLaidWhenNeededReadAsLaidAtOnce) {
+  // Random writes, fills, resets, copies and moves on bitmaps large enough to lay their rows
+  // lazily give exactly the pixels of the plain model, and compare as it does.
+  std::mt19937 random(11);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const int width = 1024;
+  const int height = 300;  // 1.2 MB: laid lazily
+  Bitmap bitmap(width, height, clWhite);
+  PlainPixels plain;
+  plain.reset(width, height, clWhite);
+  const Color colours[] = {clWhite, clBlack, clRed, Color(0x12345678)};
+  for (int step = 0; step < 300; ++step) {
+    const Color colour = colours[pick(0, 3)];
+    switch (pick(0, 6)) {
+      case 0:
+      case 1: {
+        const int x = pick(0, width - 1);
+        const int y = pick(0, height - 1);
+        bitmap.setPixel(x, y, colour);
+        plain.at(x, y) = colour.value;
+        break;
+      }
+      case 2: {
+        const int y = pick(0, height - 1);
+        const int x = pick(0, width - 1);
+        bitmap.row(y)[static_cast<std::size_t>(x)] = colour.value;
+        plain.at(x, y) = colour.value;
+        break;
+      }
+      case 3:
+        bitmap.fill(colour);
+        plain.reset(width, height, colour);
+        break;
+      case 4: {
+        const Bitmap copy = bitmap;  // a copy is the same, and stays so while the original moves on
+        bitmap.setPixel(0, height - 1, clBlack);
+        ASSERT_TRUE(plain.sameAs(copy)) << step;
+        bitmap = copy;
+        break;
+      }
+      case 5: {
+        Bitmap moved = std::move(bitmap);
+        bitmap = std::move(moved);
+        break;
+      }
+      case 6: {
+        Bitmap other(width, height, colour);
+        const int y = pick(0, height - 1);
+        other.setPixel(3, y, clRed);
+        EXPECT_EQ(other == bitmap, [&] {
+          PlainPixels model;
+          model.reset(width, height, colour);
+          model.at(3, y) = clRed.value;
+          return model.values == plain.values;
+        }()) << step;
+        break;
+      }
+    }
+    if (step % 25 == 0) {
+      ASSERT_TRUE(plain.sameAs(bitmap)) << step;
+    }
+  }
+  ASSERT_TRUE(plain.sameAs(bitmap));
+  bitmap.reset(width, height + 10, clBlack);
+  plain.reset(width, height + 10, clBlack);
+  EXPECT_TRUE(plain.sameAs(bitmap));
+}
+
+}  // namespace
+}  // namespace velmo
