@@ -7,10 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 namespace velmo {
@@ -299,16 +297,25 @@ std::optional<FontAnswers> decodeFontAnswers(std::string_view text) {
 }
 
 std::optional<FontAnswers> readFontAnswers(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in.good() && !in.eof()) {
+  std::string text;
+  bool failed = false;
+  for (char buffer[16384];;) {
+    const ssize_t now = ::read(descriptor, buffer, sizeof buffer);
+    if (now <= 0) {
+      failed = now < 0;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(now));
+  }
+  ::close(descriptor);
+  if (failed) {
     return std::nullopt;
   }
-  return decodeFontAnswers(text.str());
+  return decodeFontAnswers(text);
 }
 
 bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answers) {
