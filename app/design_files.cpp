@@ -153,9 +153,8 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
     outline.vertY[i] = design.vertices[i - 1].y;
   }
   form.CheckBox22.checked = design.checkBox22;  // it has no click handler
-  form.clearing();
   // An outline whose samples do not all fit keeps those that do; drawing never fails.
-  (void)outline.initthat();
+  (void)form.outlineEditor.redrawOutline();
   // The design keeps the stored name even when it is empty or names no loadable picture,
   // where the loader leaves the name alone.
   form.framePicFile = design.framePicFile;

@@ -11,7 +11,6 @@
 #include "app/main_window.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
-#include "platform/picture_decoder.h"
 #include "render/centre_block.h"
 #include "render/frame_band.h"
 
@@ -41,6 +40,15 @@ CentreLine centreLineOf(const TextLineControls& line) {
   return {line.text, line.font, line.size, line.bold, line.italic};
 }
 
+// The image takes the picture of a file that was read, unless it is no usable picture.
+Result<void> takePictureFile(PictureMemory& memory, Result<PictureLookup::Bytes> file,
+                             Image& image) {
+  if (!file) {
+    return Error{file.error()};
+  }
+  return memory.load(std::move(file).value(), image);
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> TForm1::programPictureFolders() {
@@ -61,30 +69,30 @@ bool TForm1::canopen(const std::string& fileName) const {
 }
 
 bool TForm1::loadbmp(const std::string& fileName) {
-  if (!fileName.empty() && canopen(fileName)) {
-    Result<Bitmap> picture = loadPicture(pictureLookup.resolve(fileName));
-    if (!picture) {
-      dialogs_.showMessage(picture.error());
+  if (std::optional<Result<PictureLookup::Bytes>> found = pictureLookup.read(fileName)) {
+    if (const Result<void> loaded =
+            takePictureFile(pictureLookup.memory, std::move(*found), Image4);
+        !loaded) {
+      dialogs_.showMessage(loaded.error());
       return false;
     }
-    takePicture(Image4, std::move(picture).value());
   }
-  drawCentrePreview(Image4.canvas.bitmap(), TrackBar1.position, CheckBox46.checked, Image3.canvas,
-                    Gauge1);
+  pictureLookup.memory.drawCentrePreview(Image4.canvas.bitmap(), TrackBar1.position,
+                                         CheckBox46.checked, Image3.canvas, Gauge1);
   return true;
 }
 
 bool TForm1::loadbmp2(const std::string& fileName) {
   if (!fileName.empty()) {
-    Result<Bitmap> picture = loadPicture(pictureLookup.resolve(fileName));
-    if (!picture) {
-      dialogs_.showMessage(picture.error());
+    if (const Result<void> loaded =
+            takePictureFile(pictureLookup.memory, pictureLookup.readResolved(fileName), Image7);
+        !loaded) {
+      dialogs_.showMessage(loaded.error());
       return false;
     }
     framePicFile = fileName;
-    takePicture(Image7, std::move(picture).value());
   }
-  drawFramePreview(Image7.canvas.bitmap(), Image8.canvas);
+  pictureLookup.memory.drawFramePreview(Image7.canvas.bitmap(), Image8.canvas);
   return true;
 }
 
@@ -95,13 +103,13 @@ void TForm1::Button4Click() {
   }
   // Unlike a design's picture, a chosen one that cannot be loaded is reported, and the
   // picture and its name stay as they were.
-  Result<Bitmap> picture = loadPicture(pictureLookup.resolve(*name));
-  if (!picture) {
-    dialogs_.showMessage(picture.error());
+  if (const Result<void> loaded =
+          takePictureFile(pictureLookup.memory, pictureLookup.readResolved(*name), Image4);
+      !loaded) {
+    dialogs_.showMessage(loaded.error());
     return;
   }
   centrePicFile = *name;
-  takePicture(Image4, std::move(picture).value());
   loadbmp({});
 }
 

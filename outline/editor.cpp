@@ -17,7 +17,8 @@ namespace velmo {
 namespace {
 
 constexpr int kCentre = OutlineEditor::kCentre;
-
+// Where the centre mark's last stroke leaves the pen.
+constexpr Point kCentreMarkEnd{kCentre + 3, kCentre};
 
 // What each tool button sets besides editTool.
 struct ToolSetup {
@@ -240,8 +241,38 @@ void OutlineEditor::clearing() {
   mockup_.moveTo(kCentre, kCentre - 2);
   mockup_.lineTo(kCentre, kCentre + 3);
   mockup_.moveTo(kCentre - 2, kCentre);
-  mockup_.lineTo(kCentre + 3, kCentre);
+  mockup_.lineTo(kCentreMarkEnd.x, kCentreMarkEnd.y);
   mockup_.pen.color = clBlack;
+}
+
+OutlineEditor::DrawnCircle OutlineEditor::circleToDraw() const {
+  return {.markMode = mockup_.pen.mode,
+          .brushColor = mockup_.brush.color,
+          .brushClear = mockup_.brush.clear,
+          .a = model_.semiA / 5,
+          .b = model_.semiB / 5,
+          .changes = mockup_.bitmap().changes()};
+}
+
+BuildResult OutlineEditor::redrawOutline() {
+  const bool round = OutlineModel::roundKind(model_.shapeKind);
+  if (round && drawnCircle_ == circleToDraw()) {
+    // The pen as clearing leaves it; the circle does not move it.
+    mockup_.moveTo(kCentreMarkEnd.x, kCentreMarkEnd.y);
+    mockup_.pen.color = clBlack;
+    return model_.rebuildSamples();
+  }
+  std::optional<DrawnCircle> circle;
+  if (round) {
+    circle = circleToDraw();
+  }
+  clearing();
+  const BuildResult result = model_.initthat();
+  if (circle) {
+    circle->changes = mockup_.bitmap().changes();
+  }
+  drawnCircle_ = circle;
+  return result;
 }
 
 void OutlineEditor::hiderec() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "outline/outline_model.h"
 #include "platform/canvas.h"
@@ -85,6 +86,11 @@ class OutlineEditor {
 
   // Wipes the mock-up to white and draws the red centre mark, in the current pen mode.
   void clearing();
+  // Restoring a design: clearing, then the outline model rebuilt from its kind, semi-axes and
+  // vertices and drawn on the mock-up (initthat). A round outline that the mock-up, untouched
+  // since, already shows drawn on the same canvas settings is not drawn again: only the
+  // model's tables are rebuilt and the pen is left where the drawing leaves it.
+  BuildResult redrawOutline();
   // Hides the side-count controls.
   void hiderec();
   // Draws the current tool's figure for pointer p1 and anchor p2 in the given pen mode; the
@@ -105,10 +111,24 @@ class OutlineEditor {
   void report(BuildResult result);
   void refuse(Refusal refusal);
 
+  // A round outline drawn by redrawOutline: what the drawing depends on, and the mock-up's
+  // change count just after it.
+  struct DrawnCircle {
+    PenMode markMode = PenMode::Copy;  // the centre mark's pen mode
+    Color brushColor;
+    bool brushClear = false;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::uint64_t changes = 0;
+    friend bool operator==(const DrawnCircle&, const DrawnCircle&) = default;
+  };
+  DrawnCircle circleToDraw() const;
+
   OutlineModel& model_;
   Canvas& mockup_;
   std::uint8_t& editTool_;
   OutlineEditorControls controls_;
+  std::optional<DrawnCircle> drawnCircle_;
 };
 
 }  // namespace velmo

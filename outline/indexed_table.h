@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace velmo {
@@ -51,6 +52,17 @@ class IndexedTable {
     return values_[at];
   }
   std::int32_t operator[](int index) const { return values_[slot(index)]; }
+
+  // Entries first..last (first <= last) as one run, checked once, for filling a stretch.
+  std::span<std::int32_t> run(int first, int last) {
+    const std::size_t from = slot(first);
+    const std::size_t to = slot(last) + 1;
+    if (from >= to) {
+      throw std::out_of_range("outline table run is empty");
+    }
+    extent_ = std::max(extent_, to);
+    return {values_.get() + from, to - from};
+  }
 
   friend bool operator==(const IndexedTable& a, const IndexedTable& b) {
     const std::size_t extent = std::max(a.extent_, b.extent_);

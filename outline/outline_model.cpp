@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/arith.h"
 
@@ -41,13 +42,16 @@ void OutlineModel::circling(std::int32_t a, std::int32_t b) {
   b = b < 0 ? wrapSub(0, b) : b;
   semiA = wrapMul(5, a);
   semiB = wrapMul(5, b);
-  outLast = -1;
-  for (int i = 0; i < 1440; ++i) {
-    ++outLast;
-    outX[outLast] = wrapMul(a, trig.costab[i + 360]) / 200;
-    outY[outLast] = wrapMul(b, trig.sintab[i + 360]) / 200;
-    outAng[outLast] = (2880 - i) % 1440;
+  constexpr int samples = 1440;
+  const std::span<std::int32_t> xs = outX.run(0, samples - 1);
+  const std::span<std::int32_t> ys = outY.run(0, samples - 1);
+  const std::span<std::int32_t> angles = outAng.run(0, samples - 1);
+  for (int i = 0; i < samples; ++i) {
+    xs[i] = wrapMul(a, trig.costab[i + 360]) / 200;
+    ys[i] = wrapMul(b, trig.sintab[i + 360]) / 200;
+    angles[i] = (2880 - i) % 1440;
   }
+  outLast = samples - 1;
 }
 
 std::int32_t OutlineModel::angleOfDirection(std::int32_t footX, std::int32_t footY) {
@@ -163,23 +167,23 @@ BuildResult OutlineModel::buildPolyline() {
 }
 
 BuildResult OutlineModel::initthat() {
+  return rebuildIn(PenMode::Copy);
+}
+
+BuildResult OutlineModel::rebuildSamples() {
+  return rebuildIn(PenMode::NotXor);
+}
+
+BuildResult OutlineModel::rebuildIn(PenMode mode) {
   const PenMode remembered = mockup_.pen.mode;
-  mockup_.pen.mode = PenMode::Copy;
+  mockup_.pen.mode = mode;
   BuildResult result = BuildResult::Ok;
-  switch (shapeKind) {
-    case 4:
-    case 5:
-      circling(semiA / 5, semiB / 5);
-      break;
-    case 1:
-    case 3:
-      result = buildClosedPolygon();
-      break;
-    case 2:
-      result = buildPolyline();
-      break;
-    default:
-      break;
+  if (roundKind(shapeKind)) {
+    circling(semiA / 5, semiB / 5);
+  } else if (shapeKind == 1 || shapeKind == 3) {
+    result = buildClosedPolygon();
+  } else if (shapeKind == 2) {
+    result = buildPolyline();
   }
   mockup_.pen.mode = remembered;
   return result;

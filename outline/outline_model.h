@@ -151,6 +151,10 @@ class OutlineModel {
   // was read, drawing it on the mock-up in copy mode whatever its pen mode was. A kind
   // outside 1..5 rebuilds nothing.
   BuildResult initthat();
+  // The same rebuild of the tables, leaving the mock-up as it is.
+  BuildResult rebuildSamples();
+  // Whether initthat builds the outline of this kind by circling.
+  static constexpr bool roundKind(std::uint8_t kind) { return kind == 4 || kind == 5; }
 
   // Copies vertex and edge entries into the scratch slots so that edge j and the segment
   // from vertex j to vertex j + 1 belong together for j = 0..vertCount+1, cyclically.
@@ -161,6 +165,9 @@ class OutlineModel {
   BuildResult offsetline(std::int32_t d);
 
  private:
+  // The rebuild of initthat with the mock-up's pen in `mode` meanwhile: the model draws in
+  // copy mode only.
+  BuildResult rebuildIn(PenMode mode);
   // Appends one sample slot; false when the table is full.
   bool nextSample();
   void copyEntry(int to, int from);

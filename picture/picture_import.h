@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "platform/result.h"
 
 // The loaded centre and frame pictures and their small previews in the settings panel: the
 // centre picture reduced to black and white by the brightness threshold, the frame picture
@@ -13,7 +17,6 @@ namespace velmo {
 inline constexpr int centrePreviewSide = 137;  // Image3
 inline constexpr int framePreviewWidth = 60;   // Image8
 inline constexpr int framePreviewHeight = 40;
-
 
 // The image takes the loaded picture and is sized to it.
 void takePicture(Image& image, Bitmap picture);
@@ -29,5 +32,53 @@ void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite
 // Rebuilds the 60 x 40 frame preview: grey where the sampled pixel's brightness sum is below
 // 384, white elsewhere.
 void drawFramePreview(const Bitmap& picture, Canvas& preview);
+
+// Loading and previewing as above, remembering what each image's picture was decoded from and
+// what each preview was drawn from, so that restoring a design that names the same files
+// neither decodes nor draws again. Nothing is taken on trust: a file is read whole every time
+// and decoded again when a single byte differs, and a picture or preview with anything
+// written on it since (by its bitmap's change count) is decoded or drawn afresh.
+class PictureMemory {
+ public:
+  PictureMemory() = default;
+  // What is remembered is about one form's own images; a copy remembers nothing.
+  PictureMemory(const PictureMemory&) {}
+  PictureMemory& operator=(const PictureMemory&);
+
+  // Decodes a picture file's bytes into the image, which takes the picture and its size. A
+  // file that is no usable picture gives its message and leaves the image as it was.
+  Result<void> load(std::vector<std::uint8_t> bytes, Image& image);
+
+  // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
+  // takes the gauge through the very steps of a drawing.
+  void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
+                         Gauge& gauge);
+  void drawFramePreview(const Bitmap& picture, Canvas& preview);
+
+ private:
+  // A picture as decoded from these file bytes, its change count just after.
+  struct Decoded {
+    const Bitmap* picture = nullptr;
+    std::uint64_t changes = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  // A preview as drawn from a picture with these settings; both change counts just after.
+  struct Drawn {
+    const Bitmap* preview = nullptr;
+    std::uint64_t previewChanges = 0;
+    const Bitmap* picture = nullptr;
+    std::uint64_t pictureChanges = 0;
+    int brightness = 0;
+    bool blackAndWhite = false;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+  };
+  // Whether the preview holds what it would be drawn from now; if not, draw() runs and
+  // the drawing is remembered.
+  template <class Draw>
+  bool drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw);
+
+  std::vector<Decoded> decoded_;
+  std::vector<Drawn> drawn_;
+};
 
 }  // namespace velmo

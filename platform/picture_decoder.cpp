@@ -215,25 +215,6 @@ struct FileClose {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& fileName) {
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
-  if (!file) {
-    return Error{fileErrorMessage(errno)};
-  }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  // Reading a folder fails here, with EISDIR.
-  if (std::ferror(file.get())) {
-    return Error{fileErrorMessage(errno)};
-  }
-  return bytes;
-}
-
 }  // namespace
 
 Error pictureError(std::string_view message) {
@@ -279,8 +260,27 @@ Result<Bitmap> decodePicture(Bytes bytes) {
   return toBitmap(data.get(), width, height, channels);
 }
 
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName) {
+  errno = 0;
+  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
+  if (!file) {
+    return Error{fileErrorMessage(errno)};
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  // Reading a folder fails here, with EISDIR.
+  if (std::ferror(file.get())) {
+    return Error{fileErrorMessage(errno)};
+  }
+  return bytes;
+}
+
 Result<Bitmap> loadPicture(const std::filesystem::path& fileName) {
-  Result<std::vector<std::uint8_t>> bytes = readWholeFile(fileName);
+  Result<std::vector<std::uint8_t>> bytes = readPictureFile(fileName);
   if (!bytes) {
     return Error{bytes.error()};
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/result.h"
@@ -35,6 +36,10 @@ Error pictureError(std::string_view message);
 
 // Decodes a whole picture file held in memory. The bitmap is never empty.
 Result<Bitmap> decodePicture(std::span<const std::uint8_t> bytes);
+
+// Reads a whole picture file without decoding it, failing as loadPicture does when the file
+// cannot be read.
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName);
 
 // Reads and decodes a picture file. A file that cannot be read gives the toolkit's message:
 // "File not found", "File access denied" (a folder too), "I/O error N".

@@ -1,0 +1,102 @@
+// Protects reading a picture through the lookup: the bytes of the very place find() gives,
+// whole whatever their length, nothing for a name found nowhere, and for the resolved name the
+// message of the name itself.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "picture/picture_lookup.h"
+#include "platform/safe_file.h"
+
+namespace velmo {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = PictureLookup::Bytes;
+
+class PictureLookupReadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"work", "designs", "assets1", "assets2"}) {
+      fs::create_directories(root_ / folder);
+    }
+    previousDirectory_ = fs::current_path();
+    fs::current_path(root_ / "work");
+  }
+  void TearDown() override {
+    fs::current_path(previousDirectory_);
+    fs::remove_all(root_);
+  }
+
+  // A file of `size` bytes that differ from place to place, so that a read shows its source.
+  Bytes write(const fs::path& path, std::size_t size, char seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+      bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+    }
+    std::ofstream(root_ / path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+    return bytes;
+  }
+
+  fs::path root_ = fs::temp_directory_path() / ("velmo-read-test-" + std::to_string(::getpid()));
+  PictureLookup lookup{{root_ / "assets1", root_ / "assets2"}};
+
+ private:
+  fs::path previousDirectory_;
+};
+
+// The place read is the place found, in the lookup's order, and the file comes whole, short
+// or longer than any first guess at its length.
+TEST_F(PictureLookupReadTest, ReadsTheFoundPlaceWhole) {
+  const Bytes second = write("assets2/a.bmp", 5, 'b');
+  EXPECT_EQ(lookup.read("a.bmp")->value(), second);
+  const Bytes first = write("assets1/a.bmp", 100'003, 'a');
+  EXPECT_EQ(lookup.read("a.bmp")->value(), first);
+  const auto restoring = lookup.restoring(root_ / "designs" / "seal.v61");
+  const Bytes beside = write("designs/a.bmp", 0, 'd');
+  EXPECT_EQ(lookup.read("a.bmp")->value(), beside);
+  const Bytes here = write("work/a.bmp", 4096, 'w');
+  EXPECT_EQ(lookup.read("a.bmp")->value(), here);
+  EXPECT_EQ(lookup.find("a.bmp"), fs::path("a.bmp"));
+  EXPECT_EQ(lookup.readResolved("a.bmp").value(), here);
+}
+
+// A folder is passed over for the next place; a name found nowhere reads nothing, and its
+// resolved read fails with the message for the name as given.
+TEST_F(PictureLookupReadTest, FoldersAndMissingNames) {
+  fs::create_directories(root_ / "work" / "b.bmp");
+  const Bytes asset = write("assets2/b.bmp", 3, 'x');
+  EXPECT_EQ(lookup.read("b.bmp")->value(), asset);
+  EXPECT_EQ(lookup.read("missing.bmp"), std::nullopt);
+  EXPECT_EQ(lookup.read(""), std::nullopt);
+  EXPECT_EQ(lookup.readResolved("missing.bmp").error(), fileErrorMessage(ENOENT));
+  fs::create_directories(root_ / "work" / "folder.bmp");
+  EXPECT_EQ(lookup.readResolved("folder.bmp").error(), fileErrorMessage(EISDIR));
+}
+
+// A file that cannot say its length beforehand, a pipe, is read to its very end.
+TEST_F(PictureLookupReadTest, PipesAreReadToTheEnd) {
+  const fs::path pipe = root_ / "work" / "pipe.bmp";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  Bytes sent(70'000);
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    sent[i] = static_cast<std::uint8_t>(i % 251);
+  }
+  std::thread writer([&] {
+    std::ofstream(pipe, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sent.data()),
+               static_cast<std::streamsize>(sent.size()));
+  });
+  const std::optional<Result<Bytes>> got = lookup.read(pipe.string());
+  writer.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->value(), sent);
+}
+
+}  // namespace
+}  // namespace velmo
