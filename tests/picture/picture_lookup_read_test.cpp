@@ -11,6 +11,7 @@
 
 #include "picture/picture_lookup.h"
 #include "platform/safe_file.h"
+#include "tests/picture/picture_lookup_fixture.h"
 
 namespace velmo {
 namespace {
@@ -18,20 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = PictureLookup::Bytes;
 
-class PictureLookupReadTest : public ::testing::Test {
+class PictureLookupReadTest : public PictureLookupFolders {
  protected:
-  void SetUp() override {
-    for (const char* folder : {"work", "designs", "assets1", "assets2"}) {
-      fs::create_directories(root_ / folder);
-    }
-    previousDirectory_ = fs::current_path();
-    fs::current_path(root_ / "work");
-  }
-  void TearDown() override {
-    fs::current_path(previousDirectory_);
-    fs::remove_all(root_);
-  }
-
   // A file of `size` bytes that differ from place to place, so that a read shows its source.
   Bytes write(const fs::path& path, std::size_t size, char seed) {
     Bytes bytes(size);
@@ -42,12 +31,6 @@ class PictureLookupReadTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
     return bytes;
   }
-
-  fs::path root_ = fs::temp_directory_path() / ("velmo-read-test-" + std::to_string(::getpid()));
-  PictureLookup lookup{{root_ / "assets1", root_ / "assets2"}};
-
- private:
-  fs::path previousDirectory_;
 };
 
 // The place read is the place found, in the lookup's order, and the file comes whole, short

@@ -1,6 +1,7 @@
 // Protects where pictures are found: the current directory first, then the folder of the
 // design being restored, then the program's asset folders in order; absolute names as given.
 #include "picture/picture_lookup.h"
+#include "tests/picture/picture_lookup_fixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,30 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PictureLookupTest : public ::testing::Test {
+class PictureLookupTest : public PictureLookupFolders {
  protected:
-  void SetUp() override {
-    for (const char* folder : {"work", "designs", "assets1", "assets2"}) {
-      fs::create_directories(root_ / folder);
-    }
-    previousDirectory_ = fs::current_path();
-    fs::current_path(root_ / "work");
-  }
-  void TearDown() override {
-    fs::current_path(previousDirectory_);
-    fs::remove_all(root_);
-  }
-
   fs::path touch(const fs::path& path) {
     std::ofstream(root_ / path) << "x";
     return root_ / path;
   }
-
-  fs::path root_ = fs::temp_directory_path() / ("velmo-lookup-test-" + std::to_string(::getpid()));
-  PictureLookup lookup{{root_ / "assets1", root_ / "assets2"}};
-
- private:
-  fs::path previousDirectory_;
 };
 
 // Each place is tried in turn; the first that holds the file wins.

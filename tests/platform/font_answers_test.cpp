@@ -3,9 +3,9 @@
 // catalogue answering from kept answers draws exactly what one asking fontconfig draws.
 #include "platform/font_answers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
+#include "tests/platform/font_of.h"
 #include "tests/temporary_folder.h"
 
 namespace velmo {
@@ -108,14 +109,6 @@ TEST(FontAnswers, MissingAndDamagedFilesAreNoAnswers) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.parent_path()),
                           std::filesystem::directory_iterator()),
             1);
-}
-
-Font fontOf(std::string_view utf8Name, int size, std::uint8_t style = 0) {
-  Font font;
-  font.name = utf8ToCp1251(utf8Name);
-  font.size = size;
-  font.style = style;
-  return font;
 }
 
 // What a catalogue tells of a few fonts and characters, among them a family that is not

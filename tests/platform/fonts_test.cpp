@@ -17,17 +17,10 @@
 #include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
 #include "platform/symbol_fonts.h"
+#include "tests/platform/font_of.h"
 
 namespace velmo {
 namespace {
-
-Font fontOf(std::string_view utf8Name, int size, std::uint8_t style = 0) {
-  Font font;
-  font.name = utf8ToCp1251(utf8Name);
-  font.size = size;
-  font.style = style;
-  return font;
-}
 
 struct Box {
   int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
