@@ -127,9 +127,10 @@ constexpr std::int64_t magnitude(std::int64_t value) {
   return value < 0 ? -value : value;
 }
 
-// The walk of line() below.
-template <class Plot>
-constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
+// The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
+template <bool byPlace = false, class Plot>
+constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
+                        std::uint64_t stride = 0) {
   const std::int64_t extentX = magnitude(std::int64_t{to.x} - from.x);
   const std::int64_t extentY = magnitude(std::int64_t{to.y} - from.y);
   const bool xDrives = extentX >= extentY;
@@ -165,25 +166,39 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
   const bool minorInside =
       std::min(minor1, minor2) >= minorLow && std::max(minor1, minor2) <= minorHigh;
   const std::int64_t stepError = 2 * (minorExtent - driveExtent);
-  const std::int64_t keepError = 2 * minorExtent;
+  const std::int64_t twiceDrive = 2 * driveExtent;
+  // The place steps along with the pixel, in wrapping arithmetic: off the window it may leave
+  // every range, on it it is exact.
+  const auto wrapped = [](std::int64_t value) { return static_cast<std::uint64_t>(value); };
+  const std::uint64_t driveStride = xDrives ? 1 : stride;
+  const std::uint64_t minorStride = xDrives ? wrapped(step) * stride : wrapped(step);
+  std::uint64_t place = xDrives ? wrapped(minor) * stride + wrapped(drive1 + first)
+                                : wrapped(drive1 + first) * stride + wrapped(minor);
   // One loop for each driving axis and kind of clipping, chosen once rather than at every
-  // pixel; the minor step is taken without a branch, its pattern being the line's slope.
+  // pixel. The minor step is taken with a mask: the compiler branches on a plain choice, and
+  // the branch, following the slope, is mispredicted often. Not stepping adds twice the drive
+  // extent to the stepping error, which keeps the chain from one error to the next short.
   const auto walk = [&](auto xDriving, auto minorTested) {
     for (std::int64_t i = first;; ++i) {
       if (i != skipped && (!minorTested || (minor >= minorLow && minor <= minorHigh))) {
-        const auto drive = static_cast<int>(drive1 + i);
-        if constexpr (xDriving) {
-          plot(drive, static_cast<int>(minor));
+        if constexpr (byPlace) {
+          plot(static_cast<std::size_t>(place));
+        } else if constexpr (xDriving) {
+          plot(static_cast<int>(drive1 + i), static_cast<int>(minor));
         } else {
-          plot(static_cast<int>(minor), drive);
+          plot(static_cast<int>(minor), static_cast<int>(drive1 + i));
         }
       }
       if (i == last) {
         break;
       }
-      const bool stepMinor = error >= 0;
-      minor += stepMinor ? step : 0;
-      error += stepMinor ? stepError : keepError;
+      const std::int64_t keepMask = error >> 63;  // all ones when the error is below 0
+      const std::int64_t stepped = error + stepError;
+      minor += step & ~keepMask;
+      if constexpr (byPlace) {
+        place += driveStride + (minorStride & ~wrapped(keepMask));
+      }
+      error = stepped + (twiceDrive & keepMask);
     }
   };
   using Yes = std::true_type;
@@ -252,6 +267,15 @@ void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) 
     return;
   }
   detail::walkLine(from, to, end, window, plot);
+}
+
+// The pixels line() reports, in the same order, as their places y * stride + x in a grid of
+// rows `stride` apart, for a window at x, y >= 0: a walk over a buffer so needs no product at
+// every pixel.
+template <class Visit>
+void linePlaces(Point from, Point to, LineEnd end, const Window& window, std::size_t stride,
+                Visit&& visit) {
+  detail::walkLine<true>(from, to, end, window, visit, stride);
 }
 
 // The box with its corners in any order, as left <= right and top <= bottom; right and bottom
