@@ -29,6 +29,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       height_(other.height_),
       pixels_(std::move(other.pixels_)),
       readyRows_(other.readyRows_),
+      faultedBlock_(other.faultedBlock_),
+      faultedUpTo_(other.faultedUpTo_),
       fillValue_(other.fillValue_),
       changes_(other.changes_),
       touched_(other.touched_),
@@ -66,6 +68,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     pixels_ = std::move(other.pixels_);
     other.pixels_.clear();
     readyRows_ = std::exchange(other.readyRows_, 0);
+    faultedBlock_ = other.faultedBlock_;
+    faultedUpTo_ = other.faultedUpTo_;
     fillValue_ = other.fillValue_;
     knownRgb_ = other.knownRgb_;
     uniform_ = other.uniform_;
@@ -106,7 +110,15 @@ void Bitmap::prepareRows(int rows) const {
     return;
   }
   if (pixels_.size() * sizeof(std::uint32_t) >= pixel_memory::kMappedFrom) {
-    pixel_memory::prefault(pixels_.data() + from, (to - from) * sizeof(std::uint32_t));
+    if (faultedBlock_ != pixels_.data()) {
+      faultedBlock_ = pixels_.data();
+      faultedUpTo_ = 0;
+    }
+    if (to > faultedUpTo_) {
+      const std::size_t start = std::max(from, faultedUpTo_);
+      pixel_memory::prefault(pixels_.data() + start, (to - start) * sizeof(std::uint32_t));
+      faultedUpTo_ = to;
+    }
   }
   std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(from),
             pixels_.begin() + static_cast<std::ptrdiff_t>(to), fillValue_);

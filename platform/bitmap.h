@@ -131,6 +131,10 @@ class Bitmap {
   // Rows from readyRows_ on are all fillValue_ and their memory holds nothing yet.
   mutable std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
   mutable int readyRows_ = 0;
+  // How much of the block at faultedBlock_ has had its pages asked for: a fill after the
+  // first lays rows whose pages are in place already.
+  mutable const std::uint32_t* faultedBlock_ = nullptr;
+  mutable std::size_t faultedUpTo_ = 0;
   std::uint32_t fillValue_ = clWhite.value;
   mutable std::uint64_t changes_ = 0;
   mutable bool touched_ = false;
