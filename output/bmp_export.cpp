@@ -85,9 +85,11 @@ Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color 
     if (!png) {
       return Error{png.error()};
     }
-    return replaceFile(fileName, png.value());
+    return replaceFile(fileName, png.value(), Flush::No);
   }
-  return replaceFile(fileName, encodeSealBmp(working, ink, gauge));
+  // The picture is made again from its design at any time, so it is not worth waiting for
+  // the disk: it is replaced whole or not at all all the same.
+  return replaceFile(fileName, encodeSealBmp(working, ink, gauge), Flush::No);
 }
 
 }  // namespace velmo

@@ -63,10 +63,10 @@ class TemporaryFile {
   }
 
   // Puts the complete file in the target's place.
-  Result<void> commit(const std::string& target) {
+  Result<void> commit(const std::string& target, Flush flush) {
     const int fd = fd_;
     fd_ = -1;
-    if (::fsync(fd) != 0) {
+    if (flush == Flush::ToDisk && ::fsync(fd) != 0) {
       const int error = errno;
       ::close(fd);
       return Error{fileErrorMessage(error)};
@@ -107,7 +107,7 @@ std::string fileErrorMessage(int errnoValue) {
   }
 }
 
-Result<void> replaceFile(const std::string& path, std::string_view bytes) {
+Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush flush) {
   // Writing in place would follow a link, so the new file goes beside the file it names.
   std::error_code linkError;
   const std::filesystem::path resolved = std::filesystem::canonical(path, linkError);
@@ -135,7 +135,7 @@ Result<void> replaceFile(const std::string& path, std::string_view bytes) {
   if (Result<void> written = temporary.write(bytes); !written) {
     return written;
   }
-  return temporary.commit(target);
+  return temporary.commit(target, flush);
 }
 
 }  // namespace velmo

@@ -18,6 +18,12 @@ std::string fileErrorMessage(int errnoValue);
 // its permission bits. An existing target that is not a regular file, or that has no write
 // permission bit at all (which would not stop the superuser writing in place, but stops this),
 // is refused as "File access denied".
-Result<void> replaceFile(const std::string& path, std::string_view bytes);
+//
+// By default the new content is flushed to the disk before the rename, so that not even a
+// power cut can leave the file empty. A file made again from something kept elsewhere (a
+// seal picture from its design) may skip that wait: it is still replaced whole or not at all.
+enum class Flush { ToDisk, No };
+Result<void> replaceFile(const std::string& path, std::string_view bytes,
+                         Flush flush = Flush::ToDisk);
 
 }  // namespace velmo
