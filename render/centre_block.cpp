@@ -47,13 +47,20 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
   const std::vector<std::int32_t> columns = sourceIndexes(rx, picture.width());
   const std::vector<std::int32_t> rows = sourceIndexes(ry, picture.height());
   const int brightness = controls.brightness.position;
+  // The box is taken column by column, the gauge moving on at every pixel. Each pixel is
+  // written once and nothing written is read again, so the pixels are laid row by row, the
+  // way the canvas holds them, after the gauge's steps.
   std::int32_t progress = wrapMul(3, area);
   for (std::int32_t x = -rx; x <= rx; ++x) {
-    const std::int32_t px = columns[static_cast<std::size_t>(x + rx)];
     for (std::int32_t y = -ry; y <= ry; ++y) {
       progress = wrapAdd(progress, 1);
       gauge.setProgress(progress);
-      if (isCentreInk(picture.pixel(px, rows[static_cast<std::size_t>(y + ry)]), brightness)) {
+    }
+  }
+  for (std::int32_t y = -ry; y <= ry; ++y) {
+    const std::int32_t py = rows[static_cast<std::size_t>(y + ry)];
+    for (std::int32_t x = -rx; x <= rx; ++x) {
+      if (isCentreInk(picture.pixel(columns[static_cast<std::size_t>(x + rx)], py), brightness)) {
         targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
       }
     }
