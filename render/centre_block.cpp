@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,16 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
     }
   }
   for (std::int32_t y = -ry; y <= ry; ++y) {
+    // A place outside the picture reads as no colour, as Bitmap::pixel has it.
     const std::int32_t py = rows[static_cast<std::size_t>(y + ry)];
+    const std::span<const std::uint32_t> source =
+        py >= 0 && py < picture.height() ? picture.row(py) : std::span<const std::uint32_t>{};
     for (std::int32_t x = -rx; x <= rx; ++x) {
-      if (isCentreInk(picture.pixel(columns[static_cast<std::size_t>(x + rx)], py), brightness)) {
+      const std::int32_t px = columns[static_cast<std::size_t>(x + rx)];
+      const Color colour = px >= 0 && static_cast<std::size_t>(px) < source.size()
+                               ? Color(source[static_cast<std::size_t>(px)])
+                               : clNone;
+      if (isCentreInk(colour, brightness)) {
         targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
       }
     }
