@@ -14,6 +14,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/picture_decoder.h"
+#include "tests/temporary_folder.h"
 
 // A printed PDF file read back as a reader of it would, with poppler's tools: what pdfinfo
 // says of it, the images pdfimages finds in it, and the page as pdftocairo draws it. pdftoppm
@@ -64,21 +65,7 @@ inline CommandRun runCommand(const std::string& command) {
 // everything in it.
 class PrintedPdf {
  public:
-  PrintedPdf() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-print-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot make a temporary folder");
-    }
-    folder_ = pattern;
-  }
-  PrintedPdf(const PrintedPdf&) = delete;
-  PrintedPdf& operator=(const PrintedPdf&) = delete;
-  ~PrintedPdf() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  std::string file(const std::string& name) const { return (folder_ / name).string(); }
+  std::string file(const std::string& name) const { return folder_.file(name); }
   // Where the printer is to write.
   std::string path() const { return file("page.pdf"); }
 
@@ -155,7 +142,7 @@ class PrintedPdf {
     return std::move(picture).value();
   }
 
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
 };
 
 }  // namespace velmo::test

@@ -14,26 +14,13 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/main_form.h"
 #include "platform/qt/widgets.h"
+#include "tests/qt/form_under_test.h"
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::FormUnderTest;
 
 namespace {
-
-// Dialogs that answer at once: no file chosen, printing cancelled, messages recorded.
-class AnsweringDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool confirmPrint() override { return false; }
-
-  std::vector<std::string> messages;
-};
 
 // The working-canvas pixel that shows mock-up pixel p: outline units are (p - 77) x 5 and the
 // canvas centre is 384.
@@ -43,30 +30,11 @@ constexpr int workingPixel(int mockUp) {
 
 }  // namespace
 
-class EditorWindowTest : public QObject {
+class EditorWindowTest : public QObject, private FormUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FontCatalogue> fonts_;
-  std::unique_ptr<AnsweringDialogs> dialogs_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<FormWindow> window_;
-
-  template <class Widget>
-  Widget& shown(const Control& control) {
-    auto* found = qobject_cast<Widget*>(window_->widgetFor(control));
-    if (found == nullptr) {
-      qFatal("no widget of the expected class for %s", control.name.c_str());
-    }
-    return *found;
-  }
-
-  void click(const Button& button, const char* caption) {
-    auto& widget = shown<QPushButton>(button);
-    QCOMPARE(widget.text(), QString::fromUtf8(caption));
-    QTest::mouseClick(&widget, Qt::LeftButton);
-  }
-
+  using FormUnderTest::click;
   // A click on the box's own square, where the style takes it as a click on the box.
   void click(const CheckBox& box) {
     auto& widget = shown<QCheckBox>(box);
@@ -76,21 +44,15 @@ class EditorWindowTest : public QObject {
   bool inked(int x, int y) const { return form_->Image5.canvas.bitmap().pixel(x, y) != clWhite; }
 
  private slots:
-  void initTestCase() { fonts_ = std::make_unique<FontCatalogue>(); }
+  void initTestCase() { readFonts(); }
 
   void init() {
-    dialogs_ = std::make_unique<AnsweringDialogs>();
-    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
-    window_ = std::make_unique<FormWindow>(describeForm(*form_));
-    window_->show();
+    makeForm();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
-  void cleanup() {
-    window_.reset();
-    form_.reset();
-    dialogs_.reset();
-  }
+  void cleanup() { dropForm(); }
 
   // The rectangle tool, a move and a release at (27, 47) on the mock-up, then "Печать" and
   // "Создать!": the frame band runs along the rectangle from (134, 234) to (634, 534) on the

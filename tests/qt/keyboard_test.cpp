@@ -16,24 +16,13 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/main_form.h"
 #include "platform/qt/widgets.h"
+#include "tests/qt/form_under_test.h"
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::FormUnderTest;
 
 namespace {
-
-// Dialogs that answer at once: no file chosen, printing cancelled, messages dropped.
-class AnsweringDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
 
 // Whether a person sees the control on the page shown now.
 bool onPage(const Control& control) {
@@ -74,15 +63,10 @@ QStringList expectedStops(TForm1& form) {
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private FormUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FontCatalogue> fonts_;
-  std::unique_ptr<AnsweringDialogs> dialogs_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<FormWindow> window_;
-
   QWidget& widget(const Control& control) const { return *window_->widgetFor(control); }
 
   QAbstractButton& arrow(const UpDown& upDown, UpDownButton which) const {
@@ -130,22 +114,16 @@ class KeyboardTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { fonts_ = std::make_unique<FontCatalogue>(); }
+  void initTestCase() { readFonts(); }
 
   void init() {
-    dialogs_ = std::make_unique<AnsweringDialogs>();
-    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
-    window_ = std::make_unique<FormWindow>(describeForm(*form_));
-    window_->show();
+    makeForm();
+    showWindow();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
-  void cleanup() {
-    window_.reset();
-    form_.reset();
-    dialogs_.reset();
-  }
+  void cleanup() { dropForm(); }
 
   void tabWalksEachPageInFormOrder_data() {
     QTest::addColumn<bool>("sealPage");

@@ -15,67 +15,26 @@
 #include "platform/qt/main_form.h"
 #include "platform/qt/widgets.h"
 #include "platform/symbol_fonts.h"
+#include "tests/qt/form_under_test.h"
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::FormUnderTest;
 
-namespace {
-
-// Dialogs that answer at once: no file chosen, printing cancelled, messages recorded.
-class AnsweringDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool confirmPrint() override { return false; }
-
-  std::vector<std::string> messages;
-};
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private FormUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FontCatalogue> fonts_;
-  std::unique_ptr<AnsweringDialogs> dialogs_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<FormWindow> window_;
-
-  template <class Widget>
-  Widget& shown(const Control& control) {
-    auto* found = qobject_cast<Widget*>(window_->widgetFor(control));
-    if (found == nullptr) {
-      qFatal("no widget of the expected class for %s", control.name.c_str());
-    }
-    return *found;
-  }
-
-  void click(const Button& button) {
-    QTest::mouseClick(&shown<QPushButton>(button), Qt::LeftButton);
-  }
-
  private slots:
-  void initTestCase() { fonts_ = std::make_unique<FontCatalogue>(); }
+  void initTestCase() { readFonts(); }
 
   void init() {
-    dialogs_ = std::make_unique<AnsweringDialogs>();
-    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
-    window_ = std::make_unique<FormWindow>(describeForm(*form_));
-    window_->show();
+    makeForm();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
-  void cleanup() {
-    window_.reset();
-    form_.reset();
-    dialogs_.reset();
-  }
+  void cleanup() { dropForm(); }
 
   // Start shows the settings page with the start circle and the Symbol star, no preview.
   void startShowsTheSettingsPage() {

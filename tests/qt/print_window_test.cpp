@@ -17,28 +17,15 @@
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/widgets.h"
 #include "tests/output/printed_pdf.h"
+#include "tests/qt/form_under_test.h"
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::FormUnderTest;
 using velmo::test::ListedImage;
 using velmo::test::PrintedPdf;
 
 namespace {
-
-// Dialogs that answer at once: no file chosen, printing confirmed, messages recorded.
-class AnsweringDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool confirmPrint() override { return true; }
-
-  std::vector<std::string> messages;
-};
 
 int inkIn(const Bitmap& picture) {
   int ink = 0;
@@ -50,32 +37,13 @@ int inkIn(const Bitmap& picture) {
 
 }  // namespace
 
-class PrintWindowTest : public QObject {
+class PrintWindowTest : public QObject, private FormUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FontCatalogue> fonts_;
-  std::unique_ptr<AnsweringDialogs> dialogs_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<FormWindow> window_;
   std::unique_ptr<PrintedPdf> pdf_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtPrinter> qtPrinter_;
-
-  template <class Widget>
-  Widget& shown(const Control& control) {
-    auto* found = qobject_cast<Widget*>(window_->widgetFor(control));
-    if (found == nullptr) {
-      qFatal("no widget of the expected class for %s", control.name.c_str());
-    }
-    return *found;
-  }
-
-  void click(const Button& button, const char* caption) {
-    auto& widget = shown<QPushButton>(button);
-    QCOMPARE(widget.text(), QString::fromUtf8(caption));
-    QTest::mouseClick(&widget, Qt::LeftButton);
-  }
 
   // The seal page, "Создать!", "Печатать"; the dots the page should carry.
   Bitmap drawAndPrint() {
@@ -95,11 +63,10 @@ class PrintWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { fonts_ = std::make_unique<FontCatalogue>(); }
+  void initTestCase() { readFonts(); }
 
   void init() {
-    dialogs_ = std::make_unique<AnsweringDialogs>();
-    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
+    makeForm(true);
     pdf_ = std::make_unique<PrintedPdf>();
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -107,18 +74,15 @@ class PrintWindowTest : public QObject {
     printer_->setPageSize(QPageSize(QPageSize::A4));
     qtPrinter_ = std::make_unique<QtPrinter>(*printer_);
     form_->setPrinter(*qtPrinter_);
-    window_ = std::make_unique<FormWindow>(describeForm(*form_));
-    window_->show();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
-    window_.reset();
-    form_.reset();
+    dropForm();
     qtPrinter_.reset();
     printer_.reset();
     pdf_.reset();
-    dialogs_.reset();
   }
 
   // The start seal at 360 dpi from the start marker (40, 64): one A4 page, the image 593 x 593
