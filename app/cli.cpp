@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/sharp_seal.h"
 #include "output/pdf_printer.h"
 #include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
@@ -24,7 +25,7 @@ constexpr int kFailed = 2;
 
 constexpr std::string_view kUsage =
     "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|OUT.png [--smear] [--scratch] [--auto]"
-    " [--seed N]\n"
+    " [--seed N] [--scale K]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf\n";
 
@@ -61,6 +62,7 @@ struct RenderJob {
   std::string output;
   std::vector<Effect> effects;
   std::optional<std::uint32_t> seed;
+  int scale = 1;  // the seal drawn K times finer, 1..8
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -84,6 +86,12 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
       if (!job.seed) {
         return std::nullopt;
       }
+    } else if (arg == "--scale" && hasValue) {
+      const std::optional<int> scale = parseSealScale(args[++i]);
+      if (!scale) {
+        return std::nullopt;
+      }
+      job.scale = *scale;
     } else if (arg == "--smear") {
       job.effects.push_back(Effect::Smear);
     } else if (arg == "--scratch") {
@@ -129,7 +137,11 @@ int render(const RenderJob& job) {
         break;
     }
   }
-  form.savebmp(job.output);
+  if (job.scale == 1) {
+    form.savebmp(job.output);
+  } else {
+    saveSharpSealFile(form, job.output, job.scale);
+  }
   return dialogs.status();
 }
 

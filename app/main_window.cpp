@@ -364,7 +364,11 @@ void TForm1::pressSpeedButton(SpeedButton& button) {
 }
 
 int TForm1::randomBelow(int range) {
-  const std::uint64_t draw = static_cast<std::uint32_t>(random_());
+  return randomBelowFrom(random_, range);
+}
+
+int TForm1::randomBelowFrom(std::mt19937& generator, int range) {
+  const std::uint64_t draw = static_cast<std::uint32_t>(generator());
   return static_cast<int>((draw * static_cast<std::uint64_t>(range)) >> 32);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/seal_record.h"
 #include "outline/editor.h"
 #include "outline/outline_model.h"
 #include "params/design_record.h"
@@ -272,6 +273,9 @@ class TForm1 {
   OutlineModel outline{Image2.canvas};
   // Turned glyphs for the rings and the centre, composed on Image9 and combined with Image5.
   GlyphPainter glyphs{Image5.canvas, Image9.canvas, PaintBox2.font, outline.trig, inkColor};
+  // The seal on Image5 as a value: the design "Создать!" drew and the effects since
+  // (app/sharp_seal.h draws it again at any scale).
+  SealRecord sealRecord;
   // The text rings' state through a render pass: ringOffset and what each ring leaves for
   // the next (app/rings.cpp).
   RingState ringState;
@@ -312,6 +316,7 @@ class TForm1 {
   // 0 <= result < range (range > 0), taken from the top of one 32-bit draw as the classic
   // runtime's Random(range) does, so a seed gives the same sequence everywhere.
   int randomBelow(int range);
+  static int randomBelowFrom(std::mt19937& generator, int range);
 
   // ---- Start-up ----
   void FormCreate();
@@ -442,6 +447,9 @@ class TForm1 {
   // The direction grid's pictures and clicks, from one table (app/smear_arrows.cpp).
   void setUpArrowButtons();
   Printer* printer_ = nullptr;  // not owned; none until the window layer gives one
+  // While "Авто", "Размазать" or "Неточность" runs, its ageing passes join the effect it
+  // began in the seal record.
+  bool effectOpen_ = false;
 
   void buildControls();
   void layOutControls();

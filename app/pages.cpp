@@ -2,7 +2,10 @@
 // a set of visible controls; switching never changes a design value.
 #include <initializer_list>
 
+#include <memory>
+
 #include "app/main_window.h"
+#include "app/seal_settings.h"
 #include "render/preview.h"
 #include "render/render_pass.h"
 
@@ -144,6 +147,13 @@ void TForm1::showpreview() {
 }
 
 void TForm1::Button6Click() {
+  // The seal to come, kept as a value before the pass changes the outline's scratch entries.
+  auto snapshot = std::make_shared<OutlineSnapshot>();
+  snapshot->model.copyModelFrom(outline);
+  sealRecord = {.drawn = true,
+                .settings = sealSettingsOf(*this),
+                .outline = std::move(snapshot),
+                .effects = {}};
   renderPass({.working = Image5.canvas,
               .wipeSource = canvas,
               .preview = Image6.canvas,

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/seal_settings.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
 #include "render/centre_block.h"
@@ -34,10 +35,6 @@ std::string millimetres(int tenths, char decimalSeparator) {
 
 std::string percent(int value) {
   return std::to_string(value) + "%";
-}
-
-CentreLine centreLineOf(const TextLineControls& line) {
-  return {line.text, line.font, line.size, line.bold, line.italic};
 }
 
 // The image takes the picture of a file that was read, unless it is no usable picture.
@@ -160,24 +157,12 @@ void TForm1::UpDown7Click(UpDownButton button) {
 }
 
 void TForm1::circleramka() {
-  drawFrameBand(outline, {UpDown2, CheckBox47, SpinEdit16, CheckBox48, Image7.canvas, Shape1},
+  drawFrameBand(outline, frameBandSettingsOf(*this),
                 {Image5.canvas, Gauge2, pickedColor, ringState.ringOffset});
 }
 
 void TForm1::makecen() {
-  const StarGlyph& star = starTable[starIndex - 1];
-  const CentreBlockControls controls{
-      CheckBox45,
-      Image4.canvas,
-      UpDown6,
-      UpDown5,
-      TrackBar1,
-      {centreLineOf(centreLine(1)), centreLineOf(centreLine(2)), centreLineOf(centreLine(3)),
-       centreLineOf(centreLine(4)), centreLineOf(centreLine(5)), centreLineOf(centreLine(6))},
-      star.font,
-      star.code,
-      inkColor};
-  drawCentreBlock(outline, ringState.ringOffset, controls,
+  drawCentreBlock(outline, ringState.ringOffset, centreBlockSettingsOf(*this),
                   {Image5.canvas, Image9.canvas, glyphs, Gauge2});
 }
 

@@ -21,6 +21,14 @@ int boundedValue(const SpinEdit& box) {
   return std::clamp(box.value(), box.minValue, box.maxValue);
 }
 
+// An effect as it begins, with the generator as it finds it.
+SealEffect beginEffect(SealEffect::Kind kind, std::mt19937& generator) {
+  SealEffect effect;
+  effect.kind = kind;
+  effect.generatorBefore = generator;
+  return effect;
+}
+
 RandomBelow generatorOf(TForm1& form) {
   return [&form](int range) { return form.randomBelow(range); };
 }
@@ -41,6 +49,10 @@ void TForm1::TrackBar4Change() {
 }
 
 void TForm1::Button7Click() {
+  SealEffect effect = beginEffect(SealEffect::Kind::Ink, randomGenerator());
+  effect.from = pickedColor;
+  effect.to = inkColor;
+  sealRecord.effects.push_back(std::move(effect));
   recolourInk(Image5.canvas.bitmap(), pickedColor, inkColor, Gauge2);
   pickedColor = inkColor;
   showpreview();
@@ -55,6 +67,20 @@ void TForm1::agelines(bool smear, int passes) {
                         .direction = {smearDX, smearDY},
                         .inkColor = inkColor,
                         .pickedColor = pickedColor};
+  // The lines the generator is about to give, kept so that the seal can be drawn again.
+  AgePassRecord record{pass, {}};
+  if (outline.outLast >= 0) {
+    std::mt19937 ahead = randomGenerator();
+    const RandomBelow drawAhead = [&ahead](int range) { return randomBelowFrom(ahead, range); };
+    for (int i = 0; i < pass.lineCount; ++i) {
+      record.lines.push_back(chooseAgeLine(outline, pass.direction, drawAhead));
+    }
+  }
+  if (!effectOpen_) {
+    sealRecord.effects.push_back(beginEffect(
+        smear ? SealEffect::Kind::Smear : SealEffect::Kind::Scratch, randomGenerator()));
+  }
+  sealRecord.effects.back().passes.push_back(std::move(record));
   drawAgeLines(Image5.canvas, outline, pass, generatorOf(*this), Gauge2);
   showpreview();
   Gauge2.show(false);
@@ -66,6 +92,8 @@ void TForm1::smearline(int x1, int y1, int x2, int y2) {
 }
 
 void TForm1::Button11Click() {
+  sealRecord.effects.push_back(beginEffect(SealEffect::Kind::Auto, randomGenerator()));
+  effectOpen_ = true;
   const SmearDirection direction = randomDirection(generatorOf(*this));
   smearDX = direction.dx;
   smearDY = direction.dy;
@@ -74,14 +102,21 @@ void TForm1::Button11Click() {
   smearDX = -smearDX;
   smearDY = -smearDY;
   agelines(false, 2);
+  effectOpen_ = false;
 }
 
 void TForm1::Button12Click() {
+  sealRecord.effects.push_back(beginEffect(SealEffect::Kind::Smear, randomGenerator()));
+  effectOpen_ = true;
   agelines(true, 1);
+  effectOpen_ = false;
 }
 
 void TForm1::Button13Click() {
+  sealRecord.effects.push_back(beginEffect(SealEffect::Kind::Scratch, randomGenerator()));
+  effectOpen_ = true;
   agelines(false, 1);
+  effectOpen_ = false;
 }
 
 void TForm1::Button8Click() {

@@ -14,7 +14,7 @@ BuildResult OutlineModel::liningt2(std::int32_t x1, std::int32_t y1, std::int32_
   const std::int32_t dx = wrapSub(x2, x1);
   const std::int32_t dy = wrapSub(y2, y1);
   for (std::int32_t m = 0; m <= steps; ++m) {
-    if (lineLast < -1 || lineLast >= kLineCapacity - 1) {
+    if (lineLast < -1 || lineLast >= lineCapacity() - 1) {
       return BuildResult::OffsetLineFull;
     }
     ++lineLast;

@@ -24,8 +24,35 @@ std::int32_t stepAlong(std::int32_t x, std::int32_t delta, std::int32_t m, std::
 
 }  // namespace
 
+void OutlineModel::copyModelFrom(const OutlineModel& other) {
+  trig = other.trig;
+  scale = other.scale;
+  shapeKind = other.shapeKind;
+  isRound = other.isRound;
+  semiA = other.semiA;
+  semiB = other.semiB;
+  vertCount = other.vertCount;
+  vertX = other.vertX;
+  vertY = other.vertY;
+  vertPenUp = other.vertPenUp;
+  edgeSteps = other.edgeSteps;
+  edgeFootX = other.edgeFootX;
+  edgeFootY = other.edgeFootY;
+  outLast = other.outLast;
+  outX = other.outX;
+  outY = other.outY;
+  outNX = other.outNX;
+  outNY = other.outNY;
+  outAng = other.outAng;
+  offX = other.offX;
+  offY = other.offY;
+  lineLast = other.lineLast;
+  lineX = other.lineX;
+  lineY = other.lineY;
+}
+
 bool OutlineModel::nextSample() {
-  if (outLast < -1 || outLast >= kSampleCapacity - 1) {
+  if (outLast < -1 || outLast >= sampleCapacity() - 1) {
     return false;
   }
   ++outLast;
@@ -40,15 +67,17 @@ void OutlineModel::circling(std::int32_t a, std::int32_t b) {
   isRound = true;
   a = a < 0 ? wrapSub(0, a) : a;
   b = b < 0 ? wrapSub(0, b) : b;
-  semiA = wrapMul(5, a);
-  semiB = wrapMul(5, b);
+  semiA = wrapMul(wrapMul(5, a), scale);
+  semiB = wrapMul(wrapMul(5, b), scale);
+  const std::int32_t scaledA = wrapMul(a, scale);
+  const std::int32_t scaledB = wrapMul(b, scale);
   constexpr int samples = 1440;
   const std::span<std::int32_t> xs = outX.run(0, samples - 1);
   const std::span<std::int32_t> ys = outY.run(0, samples - 1);
   const std::span<std::int32_t> angles = outAng.run(0, samples - 1);
   for (int i = 0; i < samples; ++i) {
-    xs[i] = wrapMul(a, trig.costab[i + 360]) / 200;
-    ys[i] = wrapMul(b, trig.sintab[i + 360]) / 200;
+    xs[i] = wrapMul(scaledA, trig.costab[i + 360]) / 200;
+    ys[i] = wrapMul(scaledB, trig.sintab[i + 360]) / 200;
     angles[i] = (2880 - i) % 1440;
   }
   outLast = samples - 1;

@@ -50,15 +50,17 @@ struct SlopeLine {
 class OutlineModel {
  public:
   static constexpr int kMaxVertices = 997;       // vertices 1..997; scratch slots follow
-  static constexpr int kSampleCapacity = 30000;  // samples 0..29999
-  static constexpr int kLineCapacity = 30001;    // offset-line points 0..30000
+  static constexpr int kSampleCapacity = 30000;  // samples 0..29999 of the plain seal
+  static constexpr int kLineCapacity = 30001;    // offset-line points 0..30000 of the plain seal
+  // The finest seal drawn: 8 times the plain one, whose edges take 8 times the samples.
+  static constexpr int kMaxScale = 8;
 
   using VertexTable = IndexedTable<-1, 1000>;
   using PenUpTable = IndexedTable<0, 1000>;
   using EdgeTable = IndexedTable<-1, 1000>;
-  using SampleTable = IndexedTable<0, kSampleCapacity - 1>;
+  using SampleTable = IndexedTable<0, kSampleCapacity * kMaxScale - 1>;
   using OffsetTable = IndexedTable<0, 1000>;
-  using LineTable = IndexedTable<0, kLineCapacity - 1>;
+  using LineTable = IndexedTable<0, kLineCapacity * kMaxScale - 1>;
 
   explicit OutlineModel(Canvas& mockup) : mockup_(mockup) {}
   OutlineModel(const OutlineModel&) = delete;
@@ -66,6 +68,13 @@ class OutlineModel {
 
   // The integer sine and cosine tables, also used by the glyph primitives.
   TrigTables trig;
+
+  // The outline of a seal drawn scale (1..kMaxScale) times finer: circling makes a mock-up
+  // pixel 5 scale model pixels, and the samples and the offset line may take scale times
+  // the plain seal's entries, as the scale times longer edges need.
+  std::int32_t scale = 1;
+  int sampleCapacity() const { return kSampleCapacity * scale; }
+  int lineCapacity() const { return kLineCapacity * scale; }
 
   // 1 regular polygon, 2 free polyline, 3 rectangle, 4 ellipse, 5 circle.
   std::uint8_t shapeKind = 0;
@@ -102,6 +111,10 @@ class OutlineModel {
   std::int32_t lineLast = -1;
   LineTable lineX;
   LineTable lineY;
+
+  // Takes every table and value of another model, whose mock-up it leaves alone: a copy to
+  // draw a seal from again later.
+  void copyModelFrom(const OutlineModel& other);
 
   // Fills the trigonometric tables; called once before the first circling.
   void initcs() { trig.initcs(); }

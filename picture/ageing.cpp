@@ -231,7 +231,7 @@ void smearline(Canvas& working, Point from, Point to, int tolerance, Color inkCo
 }
 
 void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass& pass,
-                  const RandomBelow& random, Gauge& gauge) {
+                  const RandomBelow& random, ProgressSink& gauge) {
   const int lineCount = pass.lineCount;
   gauge.setMaxValue(lineCount * pass.passes);
   gauge.setProgress(0);
@@ -274,6 +274,28 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
   // The pen as the scratches on the canvas would have left it.
   working.pen.color = pass.pickedColor;
   working.moveTo(penPos.x, penPos.y);
+}
+
+void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,
+                        int scale) {
+  for (const AgeLine& line : lines) {
+    const Point from{wrapMul(line.from.x, scale), wrapMul(line.from.y, scale)};
+    const Point to{wrapMul(line.to.x, scale), wrapMul(line.to.y, scale)};
+    const bool steep = steepLine(line.from, line.to);
+    for (int across = 0; across < scale; ++across) {
+      const Point shift = steep ? Point{across, 0} : Point{0, across};
+      const Point a{wrapAdd(from.x, shift.x), wrapAdd(from.y, shift.y)};
+      const Point b{wrapAdd(to.x, shift.x), wrapAdd(to.y, shift.y)};
+      if (pass.smear) {
+        smearline(working, a, b, pass.tolerance * scale, pass.inkColor, pass.pickedColor);
+      } else {
+        working.pen.color = clWhite;
+        working.moveTo(a.x, a.y);
+        working.lineTo(b.x, b.y);
+        working.pen.color = pass.pickedColor;
+      }
+    }
+  }
 }
 
 SmearDirection randomDirection(const RandomBelow& random) {

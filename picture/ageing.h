@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "outline/outline_model.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/progress.h"
 
 // Making a clean seal look hand-pressed: many random lines between points near the outline,
 // along which the ink is smeared or the impression scratched in white.
@@ -62,7 +63,14 @@ struct AgeingPass {
 // lines (maximum lineCount x passes; a scratch pass of two counts on from lineCount) and is
 // left shown for the caller to hide. An outline without samples gives no lines.
 void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass& pass,
-                  const RandomBelow& random, Gauge& gauge);
+                  const RandomBelow& random, ProgressSink& gauge);
+
+// Draws lines chosen earlier on a seal drawn scale times finer: each line scale times longer
+// (its ends scale times further from the canvas corner) and scale pixels wide, laid as scale
+// copies side by side across its walking direction; a smear prolongs runs scale times as far.
+// At scale 1 this is drawAgeLines with the same lines.
+void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,
+                        int scale);
 
 // The automatic correction's direction: Random(3) - 1 for X, then for Y.
 SmearDirection randomDirection(const RandomBelow& random);

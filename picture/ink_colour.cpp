@@ -8,7 +8,7 @@ Color sliderColour(int red, int green, int blue) {
   return Color(static_cast<std::uint32_t>(blue * 65536 + green * 256 + red));
 }
 
-void recolourInk(Bitmap& working, Color from, Color to, Gauge& gauge) {
+void recolourInk(Bitmap& working, Color from, Color to, ProgressSink& gauge) {
   const int width = working.width();
   gauge.setMaxValue(width * working.height());
   gauge.setProgress(0);

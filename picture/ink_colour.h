@@ -2,7 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
-#include "platform/controls.h"
+#include "platform/progress.h"
 
 // The ink the seal is drawn in: composed from three sliders, and changed on a seal already
 // drawn by replacing its old colour.
@@ -14,6 +14,6 @@ Color sliderColour(int red, int green, int blue);
 
 // Turns every pixel of exactly `from` into `to`; any other colour stays. The gauge counts the
 // pixels (maximum width x height) and is left shown for the caller to hide.
-void recolourInk(Bitmap& working, Color from, Color to, Gauge& gauge);
+void recolourInk(Bitmap& working, Color from, Color to, ProgressSink& gauge);
 
 }  // namespace velmo

@@ -21,7 +21,7 @@ constexpr int sweepPercent(int i, int j) {
 // The gauge as a drawing of the centre preview takes it: shown, then every percent from the
 // first pixel's to the last pixel's once and in order (a step never passes more than one
 // percent), then hidden.
-void sweepGauge(Gauge& gauge) {
+void sweepGauge(ProgressSink& gauge) {
   gauge.show(true);
   for (int percent = sweepPercent(0, 0); percent <= sweepPercent(side - 1, side - 1); ++percent) {
     gauge.setProgress(percent);
@@ -46,7 +46,7 @@ void takePicture(Image& image, Bitmap picture) {
 }
 
 void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
-                       Gauge& gauge) {
+                       ProgressSink& gauge) {
   if (isEmpty(picture)) {
     preview.bitmap().fill(clWhite);
     return;
@@ -134,7 +134,7 @@ bool PictureMemory::drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw)
 }
 
 void PictureMemory::drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite,
-                                      Canvas& preview, Gauge& gauge) {
+                                      Canvas& preview, ProgressSink& gauge) {
   const Drawn now{.picture = &picture, .brightness = brightness, .blackAndWhite = blackAndWhite};
   const bool drawnAlready = drawUnlessDrawn(now, preview.bitmap(), [&] {
     velmo::drawCentrePreview(picture, brightness, blackAndWhite, preview, gauge);

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "platform/progress.h"
 #include "platform/result.h"
 
 // The loaded centre and frame pictures and their small previews in the settings panel: the
@@ -27,7 +28,7 @@ void takePicture(Image& image, Bitmap picture);
 // while it works and runs from 0 to 100, which only the last pixel reaches. With no picture
 // at all the preview is plain white.
 void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
-                       Gauge& gauge);
+                       ProgressSink& gauge);
 
 // Rebuilds the 60 x 40 frame preview: grey where the sampled pixel's brightness sum is below
 // 384, white elsewhere.
@@ -52,7 +53,7 @@ class PictureMemory {
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.
   void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
-                         Gauge& gauge);
+                         ProgressSink& gauge);
   void drawFramePreview(const Bitmap& picture, Canvas& preview);
 
  private:

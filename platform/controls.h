@@ -9,6 +9,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/progress.h"
 
 // Models of the window's controls. The design lives in them: renderers, the design file and
 // the window all read and write these values, and the Qt layer only shows them. Texts are
@@ -150,16 +151,17 @@ struct Button : Control {
   }
 };
 
-struct Gauge : Control {
+// A progress gauge; it is the window's progress sink for the work it shows.
+struct Gauge : Control, ProgressSink {
   explicit Gauge(std::string name) : Control(ControlKind::Gauge, std::move(name)) {}
   int minValue = 0;
   int maxValue = 100;
   int progress = 0;
   // Called on every change of progress or visibility, so that long work can show it.
   std::function<void(const Gauge&)> onProgress;
-  void setProgress(int value);
-  void setMaxValue(int value);
-  void show(bool value);
+  void setProgress(int value) override;
+  void setMaxValue(int value) override;
+  void show(bool value) override;
 };
 
 enum class MouseButton { Left, Right, Middle };

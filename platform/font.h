@@ -20,9 +20,11 @@ enum FontStyleBit : std::uint8_t {
 // every text of the program; a size of 0 asks for the face's default height.
 struct Font {
   std::string name = "Arial";
-  int size = 8;  // points; the pixel em height is round(size * 96 / 72)
+  int size = 8;  // points; the pixel em height is round(size * 96 / 72) times scale
   std::uint8_t style = 0;
   Color color = clBlack;
+  // A seal drawn K times finer draws its glyphs with K times the em of the plain seal's.
+  int scale = 1;
 
   bool bold() const { return (style & fsBold) != 0; }
   bool italic() const { return (style & fsItalic) != 0; }

@@ -177,6 +177,7 @@ struct FontCatalogue::Impl {
   struct LastSized {
     std::string name;
     int size = 0;
+    int scale = 1;
     int style = 0;
     SizedFont* sized = nullptr;
   };
@@ -357,18 +358,18 @@ struct FontCatalogue::Impl {
   // one font at a time, so the font asked for last is kept at hand.
   SizedFont* sized(const Font& font) {
     const int style = font.style & (fsBold | fsItalic);
-    if (lastSized && lastSized->size == font.size && lastSized->style == style &&
-        lastSized->name == font.name) {
+    if (lastSized && lastSized->size == font.size && lastSized->scale == font.scale &&
+        lastSized->style == style && lastSized->name == font.name) {
       return lastSized->sized;
     }
     SizedFont* found = findSized(font);
-    lastSized = LastSized{font.name, font.size, style, found};
+    lastSized = LastSized{font.name, font.size, font.scale, style, found};
     return found;
   }
 
   SizedFont* findSized(const Font& font) {
     ResolvedFont& resolved = resolve(font);
-    const int em = emOf(font.size);
+    const int em = emOf(font.size) * (font.scale > 0 ? font.scale : 1);
     if (resolved.primary.face == nullptr || em <= 0) {
       return nullptr;
     }

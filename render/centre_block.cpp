@@ -12,7 +12,7 @@ namespace velmo {
 
 namespace {
 
-constexpr std::int32_t canvasCentre = 384;
+constexpr std::int32_t kCentre = 384;
 
 // The picture index for each box offset -r..r, stretching the picture's `size` pixels over
 // the box, nearest pixel, truncating.
@@ -26,28 +26,29 @@ std::vector<std::int32_t> sourceIndexes(std::int32_t r, std::int32_t size) {
 }
 
 void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
-                 const CentreBlockControls& controls, const CentreBlockTargets& targets) {
-  Gauge& gauge = targets.gauge;
+                 const CentreBlockSettings& settings, const CentreBlockTargets& targets) {
+  ProgressSink& gauge = targets.gauge;
   const std::int32_t roomAcross = wrapAdd(outline.semiA, ringOffset);
   const std::int32_t roomDown = wrapAdd(outline.semiB, ringOffset);
   if (roomAcross < 0 || roomDown < 0) {
     return;
   }
-  const std::int32_t rx = wrapMul(controls.width.position, roomAcross) / 100;
-  const std::int32_t ry = wrapMul(controls.height.position, roomDown) / 100;
+  const std::int32_t rx = wrapMul(settings.widthPercent, roomAcross) / 100;
+  const std::int32_t ry = wrapMul(settings.heightPercent, roomDown) / 100;
   const std::int32_t area = wrapMul(rx, ry);
   gauge.show(false);
   gauge.setMaxValue(wrapMul(4, area));
   gauge.setProgress(wrapMul(3, area));
   gauge.show(true);
-  const Bitmap& picture = controls.picture.bitmap();
+  const Bitmap& picture = settings.picture;
   // A box without width or height cannot stretch the picture over it.
   if (rx <= 0 || ry <= 0 || picture.width() == 0 || picture.height() == 0) {
     return;
   }
   const std::vector<std::int32_t> columns = sourceIndexes(rx, picture.width());
   const std::vector<std::int32_t> rows = sourceIndexes(ry, picture.height());
-  const int brightness = controls.brightness.position;
+  const int brightness = settings.brightness;
+  const std::int32_t centre = kCentre * settings.scale;
   // The box is taken column by column, the gauge moving on at every pixel. Each pixel is
   // written once and nothing written is read again, so the pixels are laid row by row, the
   // way the canvas holds them, after the gauge's steps.
@@ -69,31 +70,26 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
                                ? Color(source[static_cast<std::size_t>(px)])
                                : clNone;
       if (isCentreInk(colour, brightness)) {
-        targets.working.setPixel(x + canvasCentre, y + canvasCentre, controls.inkColor);
+        targets.working.setPixel(x + centre, y + centre, settings.inkColor);
       }
     }
   }
 }
 
-std::uint8_t styleOf(const CentreLine& line) {
-  return static_cast<std::uint8_t>((line.bold.checked ? 1 : 0) | (line.italic.checked ? 2 : 0));
-}
-
-void selectFont(GlyphPainter& glyphs, const CentreLine& line) {
-  glyphs.setsf(line.size.value(), line.font.text, styleOf(line));
+void selectFont(GlyphPainter& glyphs, const TextLineSettings& line) {
+  glyphs.setsf(line.size, line.font, line.style);
 }
 
 // The height of the line's tallest glyph; a star mark measures as the star glyph.
-std::int32_t lineHeight(const CentreLine& line, const CentreBlockControls& controls,
+std::int32_t lineHeight(const TextLineSettings& line, const CentreBlockSettings& settings,
                         const CentreBlockTargets& targets) {
   std::int32_t height = 0;
   selectFont(targets.glyphs, line);
-  for (const char ch : line.text.text) {
+  for (const char ch : line.text) {
     std::int32_t glyphHeight = 0;
     if (ch == '*') {
-      targets.glyphs.setsf(line.size.value(), controls.starFont, styleOf(line));
-      glyphHeight =
-          targets.scratch.textHeight(std::string(1, static_cast<char>(controls.starCode)));
+      targets.glyphs.setsf(line.size, settings.star.font, line.style);
+      glyphHeight = targets.scratch.textHeight(std::string(1, settings.star.character));
       selectFont(targets.glyphs, line);
     } else {
       glyphHeight = targets.scratch.textHeight(std::string(1, ch));
@@ -103,26 +99,27 @@ std::int32_t lineHeight(const CentreLine& line, const CentreBlockControls& contr
   return height;
 }
 
-void drawLines(const CentreBlockControls& controls, const CentreBlockTargets& targets) {
-  Gauge& gauge = targets.gauge;
+void drawLines(const CentreBlockSettings& settings, const CentreBlockTargets& targets) {
+  ProgressSink& gauge = targets.gauge;
   gauge.show(false);
   gauge.setMaxValue(24);
   gauge.setProgress(18);
   gauge.show(true);
   std::array<std::int32_t, 6> heights{};
   std::int32_t total = 0;
-  for (std::size_t i = 0; i < controls.lines.size(); ++i) {
-    heights[i] = lineHeight(controls.lines[i], controls, targets);
-    if (!controls.lines[i].text.text.empty()) {
+  for (std::size_t i = 0; i < settings.lines.size(); ++i) {
+    heights[i] = lineHeight(settings.lines[i], settings, targets);
+    if (!settings.lines[i].text.empty()) {
       total += heights[i];
     }
   }
-  std::int32_t y = canvasCentre - total / 2;
-  for (std::size_t i = 0; i < controls.lines.size(); ++i) {
-    const CentreLine& line = controls.lines[i];
+  const std::int32_t centre = kCentre * settings.scale;
+  std::int32_t y = centre - total / 2;
+  for (std::size_t i = 0; i < settings.lines.size(); ++i) {
+    const TextLineSettings& line = settings.lines[i];
     selectFont(targets.glyphs, line);
     y += heights[i];
-    targets.glyphs.rotchar(line.text.text, 0, canvasCentre, y, false, false);
+    targets.glyphs.rotchar(line.text, 0, centre, y, false, false);
     gauge.setProgress(18 + static_cast<int>(i) + 1);
   }
 }
@@ -130,11 +127,11 @@ void drawLines(const CentreBlockControls& controls, const CentreBlockTargets& ta
 }  // namespace
 
 void drawCentreBlock(const OutlineModel& outline, std::int32_t ringOffset,
-                     const CentreBlockControls& controls, const CentreBlockTargets& targets) {
-  if (controls.pictureInCentre.checked) {
-    drawPicture(outline, ringOffset, controls, targets);
+                     const CentreBlockSettings& settings, const CentreBlockTargets& targets) {
+  if (settings.pictureInCentre) {
+    drawPicture(outline, ringOffset, settings, targets);
   } else {
-    drawLines(controls, targets);
+    drawLines(settings, targets);
   }
   targets.gauge.show(false);
 }

@@ -13,7 +13,7 @@ namespace velmo {
 
 namespace {
 
-constexpr std::int32_t canvasCentre = 384;
+constexpr std::int32_t kCentre = 384;
 constexpr std::int32_t roundSampleLast = 1439;
 
 // The points of one sample's band, layer 0 on the outline to layer T at distance s T.
@@ -22,15 +22,16 @@ using Band = std::vector<Point>;
 // One run of the band round the outline, with the settings read at its start.
 class FrameBand {
  public:
-  FrameBand(const OutlineModel& outline, const FrameBandControls& controls, Canvas& working)
+  FrameBand(const OutlineModel& outline, const FrameBandSettings& settings, Canvas& working)
       : outline_(outline),
-        picture_(controls.framePicture.bitmap()),
+        picture_(settings.picture),
         working_(working),
-        thickness_(tenthsMmToPixels(controls.thickness.position)),
-        side_(controls.convex.checked ? 1 : -1),
-        perpendicular_(controls.perpendicular.checked) {
+        centre_(kCentre * settings.scale),
+        thickness_(settings.thickness),
+        side_(settings.convex ? 1 : -1),
+        perpendicular_(settings.perpendicular) {
     last_ = outline.isRound ? roundSampleLast : outline.outLast;
-    const int count = controls.pictureCount.value();
+    const int count = settings.pictureCount;
     // A count of 0 leaves no picture any sample, like a count above twice the samples.
     perPicture_ = count == 0 ? 0 : roundHalfEven(static_cast<Real>(last_) / count);
     findRows();
@@ -39,7 +40,7 @@ class FrameBand {
   std::int32_t thickness() const { return thickness_; }
   std::int32_t lastSample() const { return last_; }
 
-  void draw(Gauge& gauge) {
+  void draw(ProgressSink& gauge) {
     const std::size_t layers = static_cast<std::size_t>(std::max(thickness_, 0)) + 1;
     Band current(layers);
     Band previous(layers);
@@ -144,11 +145,12 @@ class FrameBand {
     }
   }
 
-  static Point shifted(Point p) { return {wrapAdd(p.x, canvasCentre), wrapAdd(p.y, canvasCentre)}; }
+  Point shifted(Point p) const { return {wrapAdd(p.x, centre_), wrapAdd(p.y, centre_)}; }
 
   const OutlineModel& outline_;
   const Bitmap& picture_;
   Canvas& working_;
+  std::int32_t centre_;
   std::int32_t thickness_;
   std::int32_t side_;
   bool perpendicular_;
@@ -159,22 +161,21 @@ class FrameBand {
 
 }  // namespace
 
-void drawFrameBand(OutlineModel& outline, const FrameBandControls& controls,
+void drawFrameBand(OutlineModel& outline, const FrameBandSettings& settings,
                    const FrameBandTargets& targets) {
-  targets.pickedColor = controls.swatch.brushColor;
+  targets.pickedColor = settings.swatch;
   targets.working.brush.color = targets.pickedColor;
   targets.working.pen.color = targets.pickedColor;
-  FrameBand band(outline, controls, targets.working);
-  if (!outline.isRound && !controls.perpendicular.checked) {
+  FrameBand band(outline, settings, targets.working);
+  if (!outline.isRound && !settings.perpendicular) {
     // A full offset line keeps its further points from before; the band reads them as they
     // are, as it reads every table entry inside the tables.
-    static_cast<void>(
-        outline.offsetline(wrapMul(controls.convex.checked ? 1 : -1, band.thickness())));
+    static_cast<void>(outline.offsetline(wrapMul(settings.convex ? 1 : -1, band.thickness())));
   }
   targets.gauge.setMaxValue(wrapMul(2, band.lastSample()));
   targets.gauge.show(true);
   band.draw(targets.gauge);
-  targets.ringOffset = controls.convex.checked ? 0 : -band.thickness();
+  targets.ringOffset = settings.convex ? 0 : -band.thickness();
 }
 
 }  // namespace velmo

@@ -5,24 +5,15 @@
 #include "outline/outline_model.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/controls.h"
+#include "platform/progress.h"
+#include "render/seal_settings.h"
 
 namespace velmo {
 
-// The controls the frame band reads when it runs.
-struct FrameBandControls {
-  const UpDown& thickness;        // UpDown2: tenths of a millimetre
-  const CheckBox& convex;         // CheckBox47: the band lies outside the outline
-  const SpinEdit& pictureCount;   // SpinEdit16: pictures round the outline
-  const CheckBox& perpendicular;  // CheckBox48: polygonal bands along the edges' normals
-  const Canvas& framePicture;     // Image7
-  const Shape& swatch;            // Shape1: the ink colour
-};
-
 // What the frame band draws on and sets.
 struct FrameBandTargets {
-  Canvas& working;  // Image5, freshly wiped
-  Gauge& gauge;     // Gauge2: run to half-way
+  Canvas& working;      // Image5, freshly wiped
+  ProgressSink& gauge;  // run to half-way
   Color& pickedColor;
   std::int32_t& ringOffset;  // where the first ring starts
 };
@@ -34,7 +25,7 @@ struct FrameBandTargets {
 // small quadrilateral in the swatch colour. Ends with ringOffset at the band's inner edge.
 // When there are more pictures than half the samples, no picture gets a sample: the band is
 // left undrawn.
-void drawFrameBand(OutlineModel& outline, const FrameBandControls& controls,
+void drawFrameBand(OutlineModel& outline, const FrameBandSettings& settings,
                    const FrameBandTargets& targets);
 
 }  // namespace velmo

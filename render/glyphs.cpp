@@ -38,19 +38,22 @@ Rect bounds(Rect a, Rect b) {
 }  // namespace
 
 GlyphPainter::GlyphPainter(Canvas& working, Canvas& scratch, Font& templateFont,
-                           const TrigTables& tables, const Color& inkColor)
+                           const TrigTables& tables, const Color& inkColor, int scale)
     : working_(working),
       scratch_(scratch),
       templateFont_(templateFont),
       tables_(tables),
-      inkColor_(inkColor) {}
+      inkColor_(inkColor),
+      scale_(scale) {}
 
 void GlyphPainter::setsf(std::int32_t size, std::string_view name, std::uint8_t style) {
   templateFont_.size = size;
   templateFont_.name = name;
   templateFont_.style = style;
   templateFont_.color = inkColor_;
+  templateFont_.scale = scale_;
   Font& measuring = scratch_.font;
+  measuring.scale = scale_;
   measuring.color = inkColor_;
   measuring.size = size;
   measuring.name = name;

@@ -21,8 +21,9 @@ class GlyphPainter {
   // working: Image5's canvas; scratch: Image9's canvas; templateFont: PaintBox2's font, the
   // template of every rotated font; tables: the outline's sine and cosine tables (filled by
   // initcs before the first glyph); inkColor: the form's current ink colour.
+  // scale: the glyphs of a seal drawn that many times finer have that many times the em.
   GlyphPainter(Canvas& working, Canvas& scratch, Font& templateFont, const TrigTables& tables,
-               const Color& inkColor);
+               const Color& inkColor, int scale = 1);
 
   // The font of the next glyphs: family, size in points and style (bit 0 bold, bit 1 italic)
   // in the ink colour, set on the template font and then on the scratch canvas font.
@@ -52,6 +53,7 @@ class GlyphPainter {
   Font& templateFont_;
   const TrigTables& tables_;
   const Color& inkColor_;
+  int scale_;
   // While the scratch bitmap is as the last glyph left it (its count of changes), its square
   // (0, 0)-(scratchWhiteSide_, scratchWhiteSide_) is white but for scratchInk_.
   std::uint64_t scratchChanges_ = 0;

@@ -15,8 +15,21 @@ void plotdot(Canvas& canvas, std::int32_t x, std::int32_t y) {
   canvas.setPixel(x, below, color);
 }
 
-void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  forEachLineBlock(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); });
+void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+              std::int32_t blockSide) {
+  if (blockSide == 2) {
+    forEachLineBlock(x1, y1, x2, y2,
+                     [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); });
+    return;
+  }
+  const Color color = canvas.pen.color;
+  forEachLineBlock(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) {
+    for (std::int32_t dy = 0; dy < blockSide; ++dy) {
+      for (std::int32_t dx = 0; dx < blockSide; ++dx) {
+        canvas.setPixel(wrapAdd(x, dx), wrapAdd(y, dy), color);
+      }
+    }
+  });
 }
 
 }  // namespace velmo

@@ -59,7 +59,9 @@ void forEachLineBlock(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
 void plotdot(Canvas& canvas, std::int32_t x, std::int32_t y);
 
 // A line of plotdot blocks in the pen colour from (x1, y1) to (x2, y2), both ends included;
-// the border line and the underlines are two pixels wide this way.
-void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// the border line and the underlines are two pixels wide this way. A seal drawn K times finer
+// lays blocks of side 2 K instead (blockSide), each filled row by row from (x, y).
+void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+              std::int32_t blockSide = 2);
 
 }  // namespace velmo

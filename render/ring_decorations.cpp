@@ -9,30 +9,26 @@
 
 namespace velmo {
 
-namespace {
-
-constexpr std::int32_t kCentre = 384;
-
-}  // namespace
-
 Point RingBoundary::point(std::int32_t j) const {
   if (!outline.isRound) {
-    return {wrapAdd(lineX[j], kCentre), wrapAdd(lineY[j], kCentre)};
+    return {wrapAdd(lineX[j], centre), wrapAdd(lineY[j], centre)};
   }
   const std::int32_t q = j * 1440 / outline.outLast;
   const auto& sintab = outline.trig.sintab;
   const auto& costab = outline.trig.costab;
   const std::int32_t x = wrapMul(costab[360 + q], wrapAdd(outline.semiA, offset)) / 1000;
   const std::int32_t y = wrapMul(sintab[360 + q], wrapAdd(outline.semiB, offset)) / 1000;
-  return {wrapAdd(x, kCentre), wrapAdd(y, kCentre)};
+  return {wrapAdd(x, centre), wrapAdd(y, centre)};
 }
 
 RingBoundary innerBoundary(const RingContext& ring) {
-  return {ring.outline, ring.state.ringOffset, ring.outline.lineX, ring.outline.lineY};
+  return {ring.outline, ring.state.ringOffset, ring.outline.lineX, ring.outline.lineY,
+          kCanvasCentre * ring.options.scale};
 }
 
 RingBoundary outerBoundary(const RingContext& ring) {
-  return {ring.outline, ring.state.prevRingOffset, ring.state.prevLineX, ring.state.prevLineY};
+  return {ring.outline, ring.state.prevRingOffset, ring.state.prevLineX, ring.state.prevLineY,
+          kCanvasCentre * ring.options.scale};
 }
 
 std::int32_t previousSample(std::int32_t j, std::int32_t outLast) {
@@ -45,7 +41,7 @@ std::array<Point, 4> bandQuadrilateral(const RingBoundary& inner, const RingBoun
   return {inner.point(before), outer.point(before), outer.point(j), inner.point(j)};
 }
 
-void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color) {
+void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color, int scale) {
   const std::int32_t outLast = boundary.outline.outLast;
   if (outLast <= 0) {
     return;
@@ -54,16 +50,16 @@ void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color
     working.pen.color = color;
     const Point from = boundary.point(previousSample(j, outLast));
     const Point to = boundary.point(j);
-    plotline(working, from.x, from.y, to.x, to.y);
+    plotline(working, from.x, from.y, to.x, to.y, 2 * scale);
   }
 }
 
-std::vector<CornerStar> findCornerStars(OutlineModel& outline) {
+std::vector<CornerStar> findCornerStars(OutlineModel& outline, std::int32_t centre) {
   const std::int32_t last = outline.outLast;
   // The entry after the last sample takes a copy of sample 0; an outline that fills the
   // sample table has no such entry and is compared with sample 0 itself.
   std::int32_t afterLast = 0;
-  if (OutlineModel::SampleTable::holds(last + 1)) {
+  if (last + 1 >= 0 && last + 1 < outline.sampleCapacity()) {
     afterLast = last + 1;
     outline.outX[afterLast] = outline.outX[0];
     outline.outY[afterLast] = outline.outY[0];
@@ -80,7 +76,7 @@ std::vector<CornerStar> findCornerStars(OutlineModel& outline) {
     if (samePoint && otherEdge) {
       const std::int32_t a = OutlineModel::angleOfDirection(outline.outX[k], outline.outY[k]);
       corners.push_back(
-          {k, a + 720, {wrapAdd(outline.lineX[k], kCentre), wrapAdd(outline.lineY[k], kCentre)}});
+          {k, a + 720, {wrapAdd(outline.lineX[k], centre), wrapAdd(outline.lineY[k], centre)}});
     }
   }
   return corners;
@@ -103,15 +99,17 @@ void ringband(const RingContext& ring) {
 
 void cornerstars(const RingContext& ring, std::int32_t size, std::uint8_t style, bool merge) {
   const std::string_view star(&ring.star.character, 1);
-  for (const CornerStar& corner : findCornerStars(ring.outline)) {
+  for (const CornerStar& corner :
+       findCornerStars(ring.outline, kCanvasCentre * ring.options.scale)) {
     ring.glyphs.setsf(size, ring.star.font, style);
     ring.glyphs.rotchar(star, corner.angle, corner.anchor.x, corner.anchor.y,
-                        ring.controls.upsideDownStars.checked, merge);
+                        ring.options.upsideDownStars, merge);
   }
 }
 
 void ringuline(const RingContext& ring, bool inverted) {
-  drawBoundaryLine(ring.working, innerBoundary(ring), inverted ? clWhite : ring.inkColor);
+  drawBoundaryLine(ring.working, innerBoundary(ring), inverted ? clWhite : ring.inkColor,
+                   ring.options.scale);
 }
 
 }  // namespace velmo

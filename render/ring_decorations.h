@@ -19,6 +19,7 @@ struct RingBoundary {
   std::int32_t offset;
   const OutlineModel::LineTable& lineX;
   const OutlineModel::LineTable& lineY;
+  std::int32_t centre = kCanvasCentre;  // the canvas pixel of the seal centre on both axes
 
   // Point j on the working canvas, 0 <= j <= outLast; a round outline needs outLast > 0.
   Point point(std::int32_t j) const;
@@ -38,10 +39,10 @@ std::int32_t previousSample(std::int32_t j, std::int32_t outLast);
 std::array<Point, 4> bandQuadrilateral(const RingBoundary& inner, const RingBoundary& outer,
                                        std::int32_t j);
 
-// A closed line of 2 x 2 blocks in `color` through every point of the boundary, the colour
-// set as the working canvas's pen before each piece. An outline with fewer than two samples
-// has no line round it and draws nothing.
-void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color);
+// A closed line of 2 x 2 blocks (2 scale x 2 scale) in `color` through every point of the
+// boundary, the colour set as the working canvas's pen before each piece. An outline with
+// fewer than two samples has no line round it and draws nothing.
+void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color, int scale = 1);
 
 // A corner of a polygonal outline where a star stands: the sample, the angle handed to
 // rotchar (the corner's radial direction turned to read like a clockwise glyph) and the
@@ -54,8 +55,9 @@ struct CornerStar {
 
 // The corners of the outline: consecutive samples at one point that belong to different
 // edges, the last sample compared with the first. Sample 0 is copied into the entries after
-// the last sample where the tables have room for it.
-std::vector<CornerStar> findCornerStars(OutlineModel& outline);
+// the last sample where the tables have room for it. centre: the canvas pixel of the seal
+// centre on both axes.
+std::vector<CornerStar> findCornerStars(OutlineModel& outline, std::int32_t centre = kCanvasCentre);
 
 // Fills the ring between its outer and inner boundary with ink, one quadrilateral per
 // sample; the ring's glyphs then cut white letters out of it.

@@ -14,11 +14,6 @@ namespace {
 constexpr std::uint8_t kFreePolyline = 2;
 constexpr std::int32_t kBorderGap = 10;
 
-std::uint8_t styleOf(const RingLineControls& line) {
-  return static_cast<std::uint8_t>((line.bold.checked ? fsBold : 0) |
-                                   (line.italic.checked ? fsItalic : 0));
-}
-
 std::int32_t squaredDistance(const OutlineModel& outline, std::int32_t k) {
   return wrapAdd(wrapMul(outline.outX[k], outline.outX[k]),
                  wrapMul(outline.outY[k], outline.outY[k]));
@@ -37,46 +32,46 @@ void sizeFreePolyline(OutlineModel& outline) {
 
 }  // namespace
 
-RingLine ringLineOf(const RingLineControls& line) {
-  return {line.text.text, line.font.text, line.size.value(), styleOf(line)};
+RingLine ringLineOf(const TextLineSettings& line) {
+  return {line.text, line.font, line.size, line.style};
 }
 
-void cirall(const RingContext& ring, const RingLayoutControls& controls) {
+void cirall(const RingContext& ring, const RingLayoutSettings& settings) {
   RingState& state = ring.state;
   OutlineModel& outline = ring.outline;
   state.firstRing = true;
   std::int32_t total = 0;
-  for (const RingRowControls& row : controls.rings) {
-    total += static_cast<std::int32_t>(row.clockwise.text.text.size() +
-                                       row.counterClockwise.text.text.size());
+  for (const RingRowSettings& row : settings.rings) {
+    total +=
+        static_cast<std::int32_t>(row.clockwise.text.size() + row.counterClockwise.text.size());
   }
   state.ringTextTotal = total;
   state.ringProgress = 2 * total;
-  Gauge& gauge = ring.controls.progress;
+  ProgressSink& gauge = ring.options.progress;
   gauge.show(false);
   gauge.setMaxValue(4 * total);
   gauge.setProgress(state.ringProgress);
   gauge.show(true);
 
-  for (const RingRowControls& row : controls.rings) {
-    cirstring(ring, ringLineOf(row.clockwise), ringLineOf(row.counterClockwise),
-              row.underline.checked, row.inverted.checked);
+  for (const RingRowSettings& row : settings.rings) {
+    cirstring(ring, ringLineOf(row.clockwise), ringLineOf(row.counterClockwise), row.underline,
+              row.inverted);
   }
 
-  state.ringOffset = wrapSub(state.ringOffset, kBorderGap);
+  state.ringOffset = wrapSub(state.ringOffset, kBorderGap * ring.options.scale);
   if (outline.shapeKind == kFreePolyline) {
     sizeFreePolyline(outline);
   }
   const bool roomInside =
       wrapAdd(outline.semiA, state.ringOffset) > 0 && wrapAdd(outline.semiB, state.ringOffset) > 0;
-  if (!roomInside || !controls.border.checked) {
+  if (!roomInside || !settings.border) {
     return;
   }
   if (!outline.isRound) {
     // An offset line that does not fit keeps the points that do; the border follows them.
     static_cast<void>(outline.offsetline(state.ringOffset));
   }
-  drawBoundaryLine(ring.working, innerBoundary(ring), ring.inkColor);
+  drawBoundaryLine(ring.working, innerBoundary(ring), ring.inkColor, ring.options.scale);
 }
 
 }  // namespace velmo

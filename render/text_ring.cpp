@@ -12,7 +12,6 @@ namespace velmo {
 
 namespace {
 
-constexpr std::int32_t kCentre = 384;
 constexpr char kStarMark = '*';
 
 // Runs use(glyph) with the glyph font set for character ch of the line: a "*" is the star
@@ -78,13 +77,13 @@ void layLine(const RingContext& ring, const RingLine& line, bool counterClockwis
   RingState& state = ring.state;
   for (const char& ch : line.text) {
     state.ringProgress = wrapAdd(state.ringProgress, 1);
-    ring.controls.progress.setProgress(state.ringProgress);
+    ring.options.progress.setProgress(state.ringProgress);
     withGlyph(ring, line, ch, [&](std::string_view glyph) {
       const std::int32_t width = ring.measuring.textWidth(glyph);
       const std::int32_t centre = counterClockwise ? ringPos - width / 2 : width / 2 + ringPos;
       const GlyphPlace place = placement.place(spread.sample(centre, counterClockwise));
-      const bool flip = ch == kStarMark ? ring.controls.upsideDownStars.checked != counterClockwise
-                                        : counterClockwise;
+      const bool flip =
+          ch == kStarMark ? ring.options.upsideDownStars != counterClockwise : counterClockwise;
       ring.glyphs.rotchar(glyph, place.angle + 720, place.anchor.x, place.anchor.y, flip, inverted);
       ringPos = counterClockwise ? ringPos - width : ringPos + width;
     });
@@ -115,9 +114,11 @@ const ArcDirections& arcDirections() {
 
 }  // namespace
 
-GlyphPlacement::GlyphPlacement(const OutlineModel& outline, std::int32_t innerOffset)
+GlyphPlacement::GlyphPlacement(const OutlineModel& outline, std::int32_t innerOffset,
+                               std::int32_t centre)
     : outline_(outline),
       offset_(innerOffset),
+      centre_(centre),
       walksArc_(outline.isRound && outline.semiA != outline.semiB) {
   if (!walksArc_) {
     return;
@@ -141,7 +142,7 @@ GlyphPlace GlyphPlacement::place(std::int32_t h) const {
   if (walksArc_) {
     return onArc(h);
   }
-  const RingBoundary inner{outline_, offset_, outline_.lineX, outline_.lineY};
+  const RingBoundary inner{outline_, offset_, outline_.lineX, outline_.lineY, centre_};
   return {inner.point(h), outline_.outAng[h]};
 }
 
@@ -170,7 +171,7 @@ GlyphPlace GlyphPlacement::onArc(std::int32_t h) const {
   if (y < 0) {
     a = 1440 - a;
   }
-  return {{x + kCentre, y + kCentre}, (1800 - a + 1440) % 1440};
+  return {{x + centre_, y + centre_}, (1800 - a + 1440) % 1440};
 }
 
 void cirstring(const RingContext& ring, const RingLine& clockwise, const RingLine& counterClockwise,
@@ -179,8 +180,7 @@ void cirstring(const RingContext& ring, const RingLine& clockwise, const RingLin
   OutlineModel& outline = ring.outline;
   state.prevRingOffset = state.ringOffset;
   if (state.firstRing) {
-    state.ringOffset =
-        wrapSub(state.ringOffset, tenthsMmToPixels(ring.controls.textIndent.position));
+    state.ringOffset = wrapSub(state.ringOffset, ring.options.textIndent);
   }
   state.firstRing = false;
   state.prevLineX = outline.lineX;
@@ -208,16 +208,16 @@ void cirstring(const RingContext& ring, const RingLine& clockwise, const RingLin
   }
   const bool hasCcw = ccwSize.width != 0;
 
-  state.ringOffset = wrapSub(state.ringOffset, wrapAdd(ringHeight, 1));
+  state.ringOffset = wrapSub(state.ringOffset, wrapAdd(ringHeight, ring.options.scale));
   if (!outline.isRound) {
     // An offset line that does not fit keeps the points that do; the ring follows them.
     static_cast<void>(outline.offsetline(state.ringOffset));
   }
-  const GlyphPlacement placement(outline, state.ringOffset);
+  const GlyphPlacement placement(outline, state.ringOffset, kCanvasCentre * ring.options.scale);
   if (inverted) {
     ringband(ring);
   }
-  if (ring.controls.cornerStars.checked && !outline.isRound) {
+  if (ring.options.cornerStars && !outline.isRound) {
     cornerstars(ring, cw.size, cw.style, inverted);
   }
 

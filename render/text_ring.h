@@ -7,10 +7,11 @@
 #include "outline/outline_model.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/progress.h"
 #include "render/glyphs.h"
 #include "render/ring_state.h"
+#include "render/seal_settings.h"
 
 namespace velmo {
 
@@ -29,12 +30,15 @@ struct RingStar {
   char character = '*';
 };
 
-// The controls a ring reads when it runs.
-struct RingControls {
-  const CheckBox& upsideDownStars;  // CheckBox50: stars turned half round against their line
-  const CheckBox& cornerStars;      // CheckBox22: stars at the corners of a polygonal ring
-  const UpDown& textIndent;         // UpDown4: indent before ring 1, tenths of a millimetre
-  Gauge& progress;                  // Gauge2
+// The options every ring reads when it runs, and where it reports its progress.
+struct RingOptions {
+  bool upsideDownStars = false;  // stars turned half round against their line
+  bool cornerStars = false;      // stars at the corners of a polygonal ring
+  std::int32_t textIndent = 0;   // model pixels inside the frame band before ring 1
+  // The seal is drawn scale times finer: its centre is (384 scale, 384 scale), the gap after
+  // each ring is scale pixels and dot lines are made of 2 scale x 2 scale blocks.
+  int scale = 1;
+  ProgressSink& progress;
 };
 
 // What the rings draw with, read and move, all held by reference: the outline, the ring
@@ -48,7 +52,7 @@ struct RingContext {
   const Canvas& measuring;
   const Color& inkColor;
   RingStar star;
-  RingControls controls;
+  RingOptions options;
 };
 
 // Where a glyph centred on an outline sample stands: the anchor on the working canvas (the
@@ -68,8 +72,9 @@ class GlyphPlacement {
   static constexpr int kArcPoints = 1440;
 
   // The boundary at innerOffset from the outline; on a polygonal outline it is the offset
-  // line the outline holds when place() is called. Needs outLast > 0.
-  GlyphPlacement(const OutlineModel& outline, std::int32_t innerOffset);
+  // line the outline holds when place() is called. Needs outLast > 0. centre: the canvas
+  // pixel of the seal centre on both axes.
+  GlyphPlacement(const OutlineModel& outline, std::int32_t innerOffset, std::int32_t centre = 384);
 
   // The place of a glyph centred on sample h, 0 <= h <= outLast.
   GlyphPlace place(std::int32_t h) const;
@@ -79,6 +84,7 @@ class GlyphPlacement {
 
   const OutlineModel& outline_;
   std::int32_t offset_;
+  std::int32_t centre_;
   bool walksArc_;
   // The ellipse's points from the bottom clockwise on the screen, and the length of the
   // polyline through them up to each point, all in single precision.

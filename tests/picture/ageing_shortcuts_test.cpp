@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picture/ageing.h"
+#include "platform/controls.h"
 #include "platform/raster.h"
 
 namespace velmo {

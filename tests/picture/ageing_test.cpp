@@ -1,6 +1,7 @@
 // Protects the ageing effects: how the ends of a line are drawn and pulled to a side, the
 // smear walk and its test colours, scratches, the gauge, and an outline without samples.
 #include "picture/ageing.h"
+#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 

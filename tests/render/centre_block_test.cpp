@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
 #include "tests/render/measuring_font_engine.h"
 
 namespace velmo {
@@ -76,18 +77,20 @@ struct CentreBlockFixture {
   }
 
   void draw() {
-    std::array<CentreLine, 6> lines{{
-        {texts[0], lineFonts[0], sizes[0], bold[0], italic[0]},
-        {texts[1], lineFonts[1], sizes[1], bold[1], italic[1]},
-        {texts[2], lineFonts[2], sizes[2], bold[2], italic[2]},
-        {texts[3], lineFonts[3], sizes[3], bold[3], italic[3]},
-        {texts[4], lineFonts[4], sizes[4], bold[4], italic[4]},
-        {texts[5], lineFonts[5], sizes[5], bold[5], italic[5]},
-    }};
-    drawCentreBlock(
-        outline, ringOffset,
-        {pictureInCentre, picture, width, height, brightness, lines, "Symbol", 0x2A, inkColor},
-        {working, scratch, glyphs, gauge});
+    CentreBlockSettings settings;
+    settings.pictureInCentre = pictureInCentre.checked;
+    settings.picture = picture.bitmap();
+    settings.widthPercent = width.position;
+    settings.heightPercent = height.position;
+    settings.brightness = brightness.position;
+    for (std::size_t i = 0; i < 6; ++i) {
+      settings.lines[i] = {texts[i].text, lineFonts[i].text, sizes[i].value(),
+                           static_cast<std::uint8_t>((bold[i].checked ? fsBold : 0) |
+                                                     (italic[i].checked ? fsItalic : 0))};
+    }
+    settings.star = {"Symbol", '*'};
+    settings.inkColor = inkColor;
+    drawCentreBlock(outline, ringOffset, settings, {working, scratch, glyphs, gauge});
   }
 
   // The smallest rectangle holding every ink pixel, and how many there are.

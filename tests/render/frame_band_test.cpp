@@ -11,6 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/arith.h"
+#include "platform/controls.h"
+
 namespace velmo {
 namespace {
 
@@ -49,7 +52,14 @@ struct FrameBandFixture {
   }
 
   void draw() {
-    drawFrameBand(outline, {thickness, convex, count, perpendicular, framePicture, swatch},
+    drawFrameBand(outline,
+                  {.scale = 1,
+                   .thickness = tenthsMmToPixels(thickness.position),
+                   .convex = convex.checked,
+                   .pictureCount = count.value(),
+                   .perpendicular = perpendicular.checked,
+                   .picture = framePicture.bitmap(),
+                   .swatch = swatch.brushColor},
                   {working, gauge, picked, ringOffset});
   }
 

@@ -214,7 +214,7 @@ void layRingOne(RingRig& rig, bool underline, bool inverted) {
   const RingRowsRig rows;
   rig.state.ringOffset = -18;
   rig.state.firstRing = true;
-  const RingRowControls row = rows.row(0);
+  const RingRowSettings row = rows.row(0);
   cirstring(rig.context(), ringLineOf(row.clockwise), ringLineOf(row.counterClockwise), underline,
             inverted);
 }

@@ -3,6 +3,7 @@
 // (and when there is none), the free polyline's semi-axes, and the whole default seal drawn
 // in real fonts.
 #include "render/ring_layout.h"
+#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(RealFontRingsTest, EachRingLiesBetweenItsBoundaries) {
   for (int ring = 0; ring < 4; ++ring) {
     rig.working.bitmap().fill(clWhite);
     const int outer = rig.state.ringOffset - (rig.state.firstRing ? 9 : 0);
-    const RingRowControls row = rows.row(ring);
+    const RingRowSettings row = rows.row(ring);
     cirstring(rig.context(), ringLineOf(row.clockwise), ringLineOf(row.counterClockwise), false,
               false);
     const int inner = rig.state.ringOffset;

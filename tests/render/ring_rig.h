@@ -6,6 +6,7 @@
 #include <string>
 
 #include "outline/outline_model.h"
+#include "platform/arith.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -35,8 +36,18 @@ struct RingRig {
   }
 
   RingContext context() {
-    return {outline, state, glyphs, working,
-            scratch, ink,   star,   {upsideDownStars, cornerStars, textIndent, progress}};
+    return {outline,
+            state,
+            glyphs,
+            working,
+            scratch,
+            ink,
+            star,
+            {.upsideDownStars = upsideDownStars.checked,
+             .cornerStars = cornerStars.checked,
+             .textIndent = tenthsMmToPixels(textIndent.position),
+             .scale = 1,
+             .progress = progress}};
   }
 
   // Makes the outline the 200 x 200 square round the centre, four edges of 301 samples.
@@ -101,13 +112,23 @@ struct RingRowsRig {
     }
   }
 
-  static RingLineControls of(const Line& line) {
-    return {line.text, line.font, line.size, line.bold, line.italic};
+  static TextLineSettings of(const Line& line) {
+    return {line.text.text, line.font.text, line.size.value(),
+            static_cast<std::uint8_t>((line.bold.checked ? fsBold : 0) |
+                                      (line.italic.checked ? fsItalic : 0))};
   }
-  RingRowControls row(int ring) const {
-    return {of(lines[ring]), of(lines[ring + 4]), options[ring].underline, options[ring].inverted};
+  RingRowSettings row(int ring) const {
+    return {of(lines[ring]), of(lines[ring + 4]), options[ring].underline.checked,
+            options[ring].inverted.checked};
   }
-  RingLayoutControls controls() const { return {{row(0), row(1), row(2), row(3)}, border}; }
+  // The rows and the border as the ring layout reads them; the options every ring reads
+  // come with the rig's context.
+  RingLayoutSettings controls() const {
+    RingLayoutSettings settings;
+    settings.rings = {row(0), row(1), row(2), row(3)};
+    settings.border = border.checked;
+    return settings;
+  }
 
   // Clockwise lines 0..3, then counter-clockwise lines 0..3.
   std::array<Line, 8> lines;

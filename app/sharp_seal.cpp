@@ -1,0 +1,79 @@
+// The window's seal drawn again from its record at any scale.
+#include "app/sharp_seal.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "outline/scaled_outline.h"
+#include "output/sharp_export.h"
+#include "picture/ink_colour.h"
+#include "platform/progress.h"
+#include "render/seal_drawing.h"
+
+namespace velmo {
+
+namespace {
+
+void replay(Canvas& working, const SealEffect& effect, int scale) {
+  if (effect.kind == SealEffect::Kind::Ink) {
+    NoProgress none;
+    recolourInk(working.bitmap(), effect.from, effect.to, none);
+    return;
+  }
+  for (const AgePassRecord& pass : effect.passes) {
+    drawChosenAgeLines(working, pass.lines, pass.pass, scale);
+  }
+}
+
+}  // namespace
+
+Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int scale) {
+  scale = std::clamp(scale, 1, OutlineModel::kMaxScale);
+  const int side = kCanvasSide * scale;
+  Canvas working(side, side, &fonts);
+  if (record.drawn && record.outline) {
+    Canvas scratch(side, side, &fonts);
+    Font templateFont;
+    OutlineSnapshot fine;
+    fine.model.scale = scale;
+    if (scale == 1) {
+      fine.model.copyModelFrom(record.outline->model);
+    } else {
+      buildScaledOutline(record.outline->model, fine.model);
+    }
+    NoProgress none;
+    drawSeal(fine.model, scaledSettings(record.settings, scale), {working, scratch, templateFont},
+             none);
+  }
+  for (const SealEffect& effect : record.effects) {
+    replay(working, effect, scale);
+  }
+  return working.bitmap();
+}
+
+Bitmap sharpSeal(TForm1& form, int scale) {
+  return drawSealRecord(form.sealRecord, form.fonts(), scale);
+}
+
+std::optional<int> parseSealScale(std::string_view text) {
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || scale < 1 ||
+      scale > OutlineModel::kMaxScale) {
+    return std::nullopt;
+  }
+  return scale;
+}
+
+bool saveSharpSealFile(TForm1& form, const std::string& fileName, int scale) {
+  const Color ink =
+      sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
+  const Result<void> saved = saveSharpSeal(fileName, sharpSeal(form, scale), ink);
+  if (!saved) {
+    form.dialogs().showMessage(saved.error());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmo

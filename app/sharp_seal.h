@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/main_window.h"
+#include "platform/bitmap.h"
+
+namespace velmo {
+
+// The window's seal (the design as "Создать!" drew it and the effects applied since) drawn
+// scale (1..8) times finer on a 768 scale square: every length scale times larger, glyphs
+// and pictures scale times finer, the ageing lines the same lines scale times longer and
+// scale pixels wide. Scale 1 gives Image5's pixels.
+Bitmap sharpSeal(TForm1& form, int scale);
+
+// The same from a seal record, with the fonts to draw its glyphs in.
+Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int scale);
+
+// A seal scale as the command line gives it: a whole number 1..8, nothing else.
+std::optional<int> parseSealScale(std::string_view text);
+
+// Saves the window's seal drawn scale times finer as "Сохранить" saves the plain one (a BMP,
+// or a PNG with transparent paper for a name ending in ".png"), the ink entry from the
+// sliders. False, with the message shown, when the file could not be written.
+bool saveSharpSealFile(TForm1& form, const std::string& fileName, int scale);
+
+}  // namespace velmo
