@@ -27,7 +27,8 @@ constexpr std::string_view kUsage =
     "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|OUT.png [--smear] [--scratch] [--auto]"
     " [--seed N] [--scale K]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n";
+    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
+    "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n";
 
 // There is no one to ask: file dialogs are cancelled, and printing goes ahead only when the
 // command is to print. Every message is a failure: it is printed in UTF-8 and counted.
@@ -156,8 +157,8 @@ int resave(const std::string& input, const std::string& output) {
 }
 
 // The seal drawn as "render" draws it, then "Печатать" onto a PDF page at the design's
-// resolution and marker place.
-int print(const std::string& design, const std::string& output) {
+// resolution and marker place; with sharp, "Чётко" is ticked first.
+int print(const std::string& design, const std::string& output, bool sharp) {
   const FontCatalogue fonts;
   CommandLineDialogs dialogs(true);
   TForm1 form(fonts, dialogs);
@@ -168,6 +169,7 @@ int print(const std::string& design, const std::string& output) {
   }
   form.Button3Click();
   form.Button6Click();
+  form.CheckBox51.setChecked(sharp);
   form.Button10Click();
   return dialogs.status();
 }
@@ -195,7 +197,10 @@ int run(const std::vector<std::string>& args) {
     return resave(rest[0], rest[1]);
   }
   if (command == "print" && rest.size() == 3 && rest[1] == "-o") {
-    return print(rest[0], rest[2]);
+    return print(rest[0], rest[2], false);
+  }
+  if (command == "print" && rest.size() == 4 && rest[1] == "-o" && rest[3] == "--sharp") {
+    return print(rest[0], rest[2], true);
   }
   return usage();
 }

@@ -155,6 +155,8 @@ void TForm1::layOutControls() {
   place(LabelDotsPerInch, 380, 330, 130, 14);
   place(SpinEdit17, 380, 346, 60, 20);
   place(Button10, 380, 372, 80, 24);
+  place(CheckBox51, 464, 376, 16, 16);
+  place(LabelSharpPrint, 482, 377, 40, 14);
 
   // Seal page, right: the ink sliders, sample and button.
   place(LabelRed, 534, 38, 20, 14);
@@ -218,7 +220,7 @@ std::vector<Control*> TForm1::controls() {
        &SpeedButton11, &SpeedButton10, &SpeedButton9, &SpeedButton8, &SpeedButton7, &Button11,
        &Button12, &Button13, &LabelTolerance, &SpinEdit19, &LabelLineCount, &SpinEdit18});
   add({&SpeedButton16, &ScrollBar2, &Image6, &ScrollBar1, &Button6, &Button8, &Gauge2, &Panel1,
-       &Shape2, &LabelDotsPerInch, &SpinEdit17, &Button10});
+       &Shape2, &LabelDotsPerInch, &SpinEdit17, &Button10, &CheckBox51, &LabelSharpPrint});
   add({&LabelRed, &LabelGreen, &LabelBlue, &TrackBar2, &TrackBar3, &TrackBar4, &Shape1, &Button7});
 
   add({&LabelParameters, &Button14, &Button15});

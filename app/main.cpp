@@ -1,6 +1,7 @@
 // velmo: the window. An optional first argument names a design file to restore at start.
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -24,6 +25,11 @@ int main(int argc, char* argv[]) {
     velmo::TForm1 form(fonts, dialogs);
     velmo::qt::QtPrinter printer(dialogs.printer());
     form.setPrinter(printer);
+    // "Чётко" is the user's own choice, kept between runs; the design file does not hold it.
+    QSettings userSettings(QStringLiteral("Velmo"), QStringLiteral("velmo"));
+    const QString sharpKey = QStringLiteral("printing/sharp");
+    form.CheckBox51.checked = userSettings.value(sharpKey, false).toBool();
+    form.CheckBox51.onClick = [&] { userSettings.setValue(sharpKey, form.CheckBox51.checked); };
     velmo::qt::FormWindow window(velmo::qt::describeForm(form));
     dialogs.setParent(&window);
     window.show();

@@ -250,6 +250,9 @@ void TForm1::buildControls() {
   setLabel(LabelDotsPerInch, cp1251(u8"Кол-во точек на дюйм:"));
   setRange(SpinEdit17, 1, 2880, 360);
   setButton(Button10, cp1251(u8"Печатать"), cp1251(u8"Вывод печати на принтер"));
+  setLabel(LabelSharpPrint, cp1251(u8"Чётко"));
+  CheckBox51.hint = cp1251(u8"Печатать каждую точку принтера из печати, нарисованной мельче");
+  LabelSharpPrint.hint = CheckBox51.hint;
 
   // Preview, render and export.
   for (ScrollBar* bar : {&ScrollBar1, &ScrollBar2}) {

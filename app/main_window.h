@@ -230,6 +230,10 @@ class TForm1 {
   Label LabelDotsPerInch{"LabelDotsPerInch"};
   SpinEdit SpinEdit17{"SpinEdit17"};
   Button Button10{"Button10"};
+  // "Чётко": print each dot from the seal drawn as finely as the printer's resolution asks. A
+  // user setting, not part of the design: the window layer remembers it between runs.
+  CheckBox CheckBox51{"CheckBox51"};
+  Label LabelSharpPrint{"LabelSharpPrint"};
 
   // ---- Seal page: preview, render, export ----
   ScrollBar ScrollBar2{"ScrollBar2"};          // horizontal: left edge of the zoomed window

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/sharp_seal.h"
 #include "output/bmp_export.h"
 #include "output/printing.h"
+#include "output/sharp_printing.h"
 #include "picture/ageing.h"
 #include "picture/ink_colour.h"
 
@@ -153,8 +155,14 @@ void TForm1::Button10Click() {
     dialogs_.showMessage("There is no default printer currently selected");
     return;
   }
-  const Result<void> printed =
-      printSeal(*printer_, Image5.canvas.bitmap(), marker, dotsPerInch, Gauge2);
+  Result<void> printed;
+  if (CheckBox51.checked) {
+    const int scale = sharpPrintScale(dotsPerInch);
+    printed =
+        printSharpSeal(*printer_, sharpSeal(*this, scale), scale, marker, dotsPerInch, Gauge2);
+  } else {
+    printed = printSeal(*printer_, Image5.canvas.bitmap(), marker, dotsPerInch, Gauge2);
+  }
   Gauge2.show(false);
   if (!printed) {
     dialogs_.showMessage(printed.error());

@@ -287,7 +287,8 @@ void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, cons
       const Point a{wrapAdd(from.x, shift.x), wrapAdd(from.y, shift.y)};
       const Point b{wrapAdd(to.x, shift.x), wrapAdd(to.y, shift.y)};
       if (pass.smear) {
-        smearline(working, a, b, pass.tolerance * scale, pass.inkColor, pass.pickedColor);
+        // A run grows by tolerance - 1 pixels on the plain seal, scale times that here.
+        smearline(working, a, b, (pass.tolerance - 1) * scale + 1, pass.inkColor, pass.pickedColor);
       } else {
         working.pen.color = clWhite;
         working.moveTo(a.x, a.y);

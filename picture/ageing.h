@@ -67,7 +67,8 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
 
 // Draws lines chosen earlier on a seal drawn scale times finer: each line scale times longer
 // (its ends scale times further from the canvas corner) and scale pixels wide, laid as scale
-// copies side by side across its walking direction; a smear prolongs runs scale times as far.
+// copies side by side across its walking direction; a smear prolongs runs scale times as far
+// (scale (tolerance - 1) pixels).
 // At scale 1 this is drawAgeLines with the same lines.
 void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,
                         int scale);

@@ -89,10 +89,10 @@ std::int32_t lineHeight(const TextLineSettings& line, const CentreBlockSettings&
     std::int32_t glyphHeight = 0;
     if (ch == '*') {
       targets.glyphs.setsf(line.size, settings.star.font, line.style);
-      glyphHeight = targets.scratch.textHeight(std::string(1, settings.star.character));
+      glyphHeight = layoutHeight(targets.scratch, std::string(1, settings.star.character));
       selectFont(targets.glyphs, line);
     } else {
-      glyphHeight = targets.scratch.textHeight(std::string(1, ch));
+      glyphHeight = layoutHeight(targets.scratch, std::string(1, ch));
     }
     height = std::max(height, std::abs(glyphHeight));
   }

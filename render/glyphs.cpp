@@ -35,7 +35,37 @@ Rect bounds(Rect a, Rect b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// The measure of text at the plain seal's em, scaled up by the font's scale.
+template <class Measure>
+std::int32_t plainMeasure(const Canvas& measuring, std::string_view text, Measure measure) {
+  const int scale = measuring.font.scale;
+  if (scale == 1 || measuring.fontEngine() == nullptr) {
+    return measure(measuring.font, text);
+  }
+  Font plain = measuring.font;
+  plain.scale = 1;
+  return wrapMul(measure(plain, text), scale);
+}
+
 }  // namespace
+
+std::int32_t layoutWidth(const Canvas& measuring, std::string_view text) {
+  if (measuring.font.scale == 1) {
+    return measuring.textWidth(text);
+  }
+  return plainMeasure(measuring, text, [&](const Font& font, std::string_view t) {
+    return measuring.fontEngine()->textWidth(font, t);
+  });
+}
+
+std::int32_t layoutHeight(const Canvas& measuring, std::string_view text) {
+  if (measuring.font.scale == 1) {
+    return measuring.textHeight(text);
+  }
+  return plainMeasure(measuring, text, [&](const Font& font, std::string_view t) {
+    return measuring.fontEngine()->textHeight(font, t);
+  });
+}
 
 GlyphPainter::GlyphPainter(Canvas& working, Canvas& scratch, Font& templateFont,
                            const TrigTables& tables, const Color& inkColor, int scale)

@@ -10,6 +10,13 @@
 
 namespace velmo {
 
+// The width and height of text in the measuring canvas's font as the layout counts them: a
+// seal drawn K times finer (font scale K) lays its glyphs out by K times the plain seal's
+// measures, so that rings and lines stand where the plain seal's do, K times further out;
+// each glyph is still drawn and centred by its own finer cell.
+std::int32_t layoutWidth(const Canvas& measuring, std::string_view text);
+std::int32_t layoutHeight(const Canvas& measuring, std::string_view text);
+
 // Draws text turned to an outline angle onto the working canvas. Each string is composed on
 // the top-left square of the hidden scratch canvas and then combined with the working canvas
 // by a raster operation, so a glyph either adds ink (AND) or cuts white out of ink (OR NOT).

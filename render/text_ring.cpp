@@ -38,8 +38,8 @@ LineSize measureLine(const RingContext& ring, const RingLine& line) {
   LineSize size;
   for (const char& ch : line.text) {
     withGlyph(ring, line, ch, [&](std::string_view glyph) {
-      size.width = wrapAdd(size.width, ring.measuring.textWidth(glyph));
-      size.height = std::max(size.height, ring.measuring.textHeight(glyph));
+      size.width = wrapAdd(size.width, layoutWidth(ring.measuring, glyph));
+      size.height = std::max(size.height, layoutHeight(ring.measuring, glyph));
     });
   }
   return size;
@@ -72,14 +72,14 @@ void layLine(const RingContext& ring, const RingLine& line, bool counterClockwis
   if (!counterClockwise && !spread.hasCounterClockwise) {
     // Alone on the outline, the clockwise line's first glyph is centred on sample 0.
     withGlyph(ring, line, line.text.front(),
-              [&](std::string_view glyph) { ringPos = -ring.measuring.textWidth(glyph) / 2; });
+              [&](std::string_view glyph) { ringPos = -layoutWidth(ring.measuring, glyph) / 2; });
   }
   RingState& state = ring.state;
   for (const char& ch : line.text) {
     state.ringProgress = wrapAdd(state.ringProgress, 1);
     ring.options.progress.setProgress(state.ringProgress);
     withGlyph(ring, line, ch, [&](std::string_view glyph) {
-      const std::int32_t width = ring.measuring.textWidth(glyph);
+      const std::int32_t width = layoutWidth(ring.measuring, glyph);
       const std::int32_t centre = counterClockwise ? ringPos - width / 2 : width / 2 + ringPos;
       const GlyphPlace place = placement.place(spread.sample(centre, counterClockwise));
       const bool flip =

@@ -47,7 +47,7 @@ TEST(FormControls, ListHoldsEveryControlOnce) {
   for (const std::string& name : expected) {
     EXPECT_TRUE(names.contains(name)) << "missing: " << name;
   }
-  EXPECT_EQ(names.size(), 198u);
+  EXPECT_EQ(names.size(), 200u);  // with "Чётко" (CheckBox51, LabelSharpPrint)
 }
 
 // Protects the split between the controls inside the client area and the auxiliary ones,

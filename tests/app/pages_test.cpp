@@ -71,7 +71,8 @@ const Names sealPage = join({{"UpDown3",    "LabelFrame",       "Image8",
                               "Button10",   "LabelCorrection",  "Button11",
                               "Button12",   "Button13",         "LabelTolerance",
                               "SpinEdit19", "LabelLineCount",   "SpinEdit18"},
-                             numbered("SpeedButton", 7, 15)});
+                             numbered("SpeedButton", 7, 15),
+                             {"CheckBox51", "LabelSharpPrint"}});
 const Names perpendicular = {"CheckBox48", "LabelPerpendicular"};
 const Names scrolls = {"ScrollBar1", "ScrollBar2"};
 

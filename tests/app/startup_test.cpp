@@ -112,7 +112,7 @@ TEST_F(StartupTest, OnlyFourCheckBoxesStartChecked) {
           << control->name;
     }
   }
-  EXPECT_EQ(count, 43);
+  EXPECT_EQ(count, 44);  // with "Чётко", which starts unchecked in the core
 }
 
 // Protects the ranges and start values of the spin edits outside the text lines.
