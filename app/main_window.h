@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -454,6 +455,9 @@ class TForm1 {
   // While "Авто", "Размазать" or "Неточность" runs, its ageing passes join the effect it
   // began in the seal record.
   bool effectOpen_ = false;
+  // The outline copy of the last seal record, reused by the next "Создать!" when no copy of
+  // that record is left.
+  std::shared_ptr<OutlineSnapshot> outlineCopy_;
 
   void buildControls();
   void layOutControls();

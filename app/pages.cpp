@@ -149,12 +149,14 @@ void TForm1::showpreview() {
 
 void TForm1::Button6Click() {
   // The seal to come, kept as a value before the pass changes the outline's scratch entries.
-  auto snapshot = std::make_shared<OutlineSnapshot>();
-  snapshot->model.copyModelFrom(outline);
-  sealRecord = {.drawn = true,
-                .settings = sealSettingsOf(*this),
-                .outline = std::move(snapshot),
-                .effects = {}};
+  // The outline copy is made afresh only while an earlier record still holds the last one.
+  sealRecord.outline.reset();
+  if (!outlineCopy_ || outlineCopy_.use_count() > 1) {
+    outlineCopy_ = std::make_shared<OutlineSnapshot>();
+  }
+  outlineCopy_->model.copyModelFrom(outline);
+  sealRecord = {
+      .drawn = true, .settings = sealSettingsOf(*this), .outline = outlineCopy_, .effects = {}};
   renderPass({.working = Image5.canvas,
               .wipeSource = canvas,
               .preview = Image6.canvas,
