@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/qt/control_view.h"
+#include "window/control_view.h"
 
 // Pieces shared by the control views.
 namespace velmo::qt {

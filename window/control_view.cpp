@@ -1,9 +1,9 @@
-#include "platform/qt/control_view.h"
+#include "window/control_view.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
 
-#include "platform/qt/convert.h"
+#include "window/convert.h"
 
 namespace velmo::qt {
 

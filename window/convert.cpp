@@ -1,4 +1,4 @@
-#include "platform/qt/convert.h"
+#include "window/convert.h"
 
 #include "platform/arith.h"
 #include "platform/cp1251.h"

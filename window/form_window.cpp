@@ -1,4 +1,4 @@
-#include "platform/qt/form_window.h"
+#include "window/form_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <exception>
 
-#include "platform/qt/convert.h"
-#include "platform/qt/keyboard.h"
+#include "window/convert.h"
+#include "window/keyboard.h"
 
 namespace velmo::qt {
 

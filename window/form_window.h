@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/control_view.h"
+#include "window/control_view.h"
 
 // The window over a form's control models: one widget per control at its bounds, user input
 // written into the models, and every model shown again after every handler.

@@ -1,4 +1,4 @@
-#include "platform/qt/keyboard.h"
+#include "window/keyboard.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -7,10 +7,10 @@
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/main_form.h"
-#include "platform/qt/printer_qt.h"
-#include "platform/qt/qt_dialogs.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
+#include "window/printer_qt.h"
+#include "window/qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

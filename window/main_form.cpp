@@ -1,4 +1,4 @@
-#include "platform/qt/main_form.h"
+#include "window/main_form.h"
 
 namespace velmo::qt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "platform/qt/form_window.h"
+#include "window/form_window.h"
 
 namespace velmo::qt {
 

@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "platform/qt/bound_view.h"
-#include "platform/qt/convert.h"
-#include "platform/qt/widgets.h"
+#include "window/bound_view.h"
+#include "window/convert.h"
+#include "window/widgets.h"
 
 namespace velmo::qt {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/qt/printer_qt.h"
+#include "window/printer_qt.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/qt/convert.h"
+#include "window/convert.h"
 
 namespace velmo::qt {
 

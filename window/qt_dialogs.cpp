@@ -1,4 +1,4 @@
-#include "platform/qt/qt_dialogs.h"
+#include "window/qt_dialogs.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/qt/convert.h"
+#include "window/convert.h"
 
 namespace velmo::qt {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/qt/bound_view.h"
-#include "platform/qt/convert.h"
+#include "window/bound_view.h"
+#include "window/convert.h"
 
 namespace velmo::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets.h"
+#include "window/widgets.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

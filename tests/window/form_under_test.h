@@ -10,9 +10,9 @@
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/main_form.h"
 #include "platform/user_dialogs.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
 
 namespace velmo::qt::test {
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/qt/convert.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/widgets.h"
 #include "platform/symbol_fonts.h"
+#include "window/convert.h"
+#include "window/form_window.h"
+#include "window/widgets.h"
 
 using namespace velmo;
 using namespace velmo::qt;

@@ -10,12 +10,12 @@
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
-#include "platform/qt/convert.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/main_form.h"
-#include "platform/qt/widgets.h"
 #include "platform/symbol_fonts.h"
-#include "tests/qt/form_under_test.h"
+#include "tests/window/form_under_test.h"
+#include "window/convert.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
+#include "window/widgets.h"
 
 using namespace velmo;
 using namespace velmo::qt;

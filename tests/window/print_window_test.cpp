@@ -12,12 +12,12 @@
 #include "app/main_window.h"
 #include "output/printing.h"
 #include "platform/font_catalogue.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/main_form.h"
-#include "platform/qt/printer_qt.h"
-#include "platform/qt/widgets.h"
 #include "tests/output/printed_pdf.h"
-#include "tests/qt/form_under_test.h"
+#include "tests/window/form_under_test.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
+#include "window/printer_qt.h"
+#include "window/widgets.h"
 
 using namespace velmo;
 using namespace velmo::qt;

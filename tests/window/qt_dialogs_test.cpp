@@ -2,7 +2,7 @@
 // "Description (*.ext)" name filters, with several patterns separated by blanks.
 #include <QTest>
 
-#include "platform/qt/qt_dialogs.h"
+#include "window/qt_dialogs.h"
 
 using velmo::qt::toNameFilters;
 
