@@ -24,7 +24,7 @@ int boundedValue(const SpinEdit& box) {
 }
 
 // An effect as it begins, with the generator as it finds it.
-SealEffect beginEffect(SealEffect::Kind kind, std::mt19937& generator) {
+SealEffect beginEffect(SealEffect::Kind kind, const std::mt19937& generator) {
   SealEffect effect;
   effect.kind = kind;
   effect.generatorBefore = generator;
