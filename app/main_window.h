@@ -286,11 +286,13 @@ class TForm1 {
   RingState ringState;
   // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
   // writes the outline model, editTool and the labels round the mock-up.
-  OutlineEditor outlineEditor{outline,
-                              Image2.canvas,
-                              editTool,
-                              {Label16, Label14, Label15, Label20, Label17, Label19, SpinEdit9,
-                               Label18, CheckBox22, Label45}};
+  OutlineEditor outlineEditor{
+      outline,
+      Image2.canvas,
+      editTool,
+      {Label16.caption, Label14.caption, Label15.caption, Label20.caption, Label17.caption,
+       Label19.caption, [this] { return SpinEdit9.value(); }, SpinEdit9.visible, Label18.visible,
+       CheckBox22.visible, Label45.visible}};
   // The decimal separator of the read-outs: the user's, as the locale gave it at start.
   char decimalSeparator = systemDecimalSeparator();
   // Where the pictures a design names are found (app/pictures.cpp): the current directory,

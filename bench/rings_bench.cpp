@@ -21,9 +21,11 @@ void useEditorPolygon(RingRig& rig) {
   SpinEdit sideCount{"SpinEdit9"};
   CheckBox corners{"CheckBox22"};
   std::uint8_t editTool = 1;
-  OutlineEditor editor(rig.outline, rig.mockup, editTool,
-                       {heading, pointerX, pointerY, radius, hintFirst, hintSecond, sideCount,
-                        sideCountCaption, corners, cornersCaption});
+  OutlineEditor editor(
+      rig.outline, rig.mockup, editTool,
+      {heading.caption, pointerX.caption, pointerY.caption, radius.caption, hintFirst.caption,
+       hintSecond.caption, [&] { return sideCount.value(); }, sideCount.visible,
+       sideCountCaption.visible, corners.visible, cornersCaption.visible});
   editor.Mrect(70, 70, 99);
   rig.outline.shapeKind = 1;
   static_cast<void>(rig.outline.buildClosedPolygon());

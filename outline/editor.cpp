@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/arith.h"
 #include "platform/cp1251.h"
@@ -65,8 +66,8 @@ std::int64_t edgeSamples(std::int32_t dx, std::int32_t dy) {
 }  // namespace
 
 OutlineEditor::OutlineEditor(OutlineModel& model, Canvas& mockup, std::uint8_t& editTool,
-                             OutlineEditorControls controls)
-    : model_(model), mockup_(mockup), editTool_(editTool), controls_(controls) {}
+                             OutlineEditorReadouts readouts)
+    : model_(model), mockup_(mockup), editTool_(editTool), controls_(std::move(readouts)) {}
 
 void OutlineEditor::chooseTool(ShapeTool tool) {
   const ToolSetup& setup = kToolSetups.at(static_cast<std::size_t>(tool) - 1);
@@ -77,26 +78,26 @@ void OutlineEditor::chooseTool(ShapeTool tool) {
     model_.vertCount = 0;
   }
   rubberActive = setup.rubberActive;
-  controls_.hintFirst.caption = cp1251(setup.hintFirst);
-  controls_.hintSecond.caption = cp1251(setup.hintSecond);
+  controls_.hintFirst = cp1251(setup.hintFirst);
+  controls_.hintSecond = cp1251(setup.hintSecond);
   if (setup.sideCountShown) {
-    controls_.sideCount.visible = true;
-    controls_.sideCountCaption.visible = true;
+    controls_.sideCountShown = true;
+    controls_.sideCountCaptionShown = true;
   } else {
     hiderec();
   }
   if (!setup.radiusKept) {
-    controls_.radius.caption.clear();
+    controls_.radius.clear();
   }
 }
 
 void OutlineEditor::mouseMove(int x, int y, char decimalSeparator) {
-  if (controls_.heading.caption.empty()) {
-    controls_.heading.caption = cp1251(u8"Тек. координаты от центра:");
+  if (controls_.heading.empty()) {
+    controls_.heading = cp1251(u8"Тек. координаты от центра:");
   }
   if (tool() == ShapeTool::Circle || tool() == ShapeTool::Polygon) {
     mockRadius = mockupRadius({x, y});
-    controls_.radius.caption =
+    controls_.radius =
         cp1251(u8"Радиус=") + millimetres(static_cast<Real>(mockRadius), decimalSeparator);
   }
   if (rubberActive) {
@@ -109,9 +110,9 @@ void OutlineEditor::mouseMove(int x, int y, char decimalSeparator) {
   } else {
     curPoint = {x, y};
   }
-  controls_.pointerX.caption = "X=" + millimetres(static_cast<Real>(x - kCentre), decimalSeparator);
+  controls_.pointerX = "X=" + millimetres(static_cast<Real>(x - kCentre), decimalSeparator);
   // Upward is positive.
-  controls_.pointerY.caption = "Y=" + millimetres(static_cast<Real>(kCentre - y), decimalSeparator);
+  controls_.pointerY = "Y=" + millimetres(static_cast<Real>(kCentre - y), decimalSeparator);
 }
 
 void OutlineEditor::mouseUp(MouseButton button, int x, int y) {
@@ -127,8 +128,8 @@ void OutlineEditor::mouseUp(MouseButton button, int x, int y) {
     report(model_.buildPolyline());
   }
   model_.shapeKind = editTool_;
-  controls_.corners.visible = !model_.isRound;
-  controls_.cornersCaption.visible = !model_.isRound;
+  controls_.cornersShown = !model_.isRound;
+  controls_.cornersCaptionShown = !model_.isRound;
 }
 
 // A left release: the circle, ellipse, polygon or rectangle becomes the outline, or the
@@ -212,16 +213,16 @@ void OutlineEditor::report(BuildResult result) {
 void OutlineEditor::refuse(Refusal refusal) {
   switch (refusal) {
     case Refusal::TooManyVertices:
-      controls_.hintFirst.caption = cp1251(u8"Слишком много вершин");
-      controls_.hintSecond.caption = cp1251(u8"Ломанная не изменена");
+      controls_.hintFirst = cp1251(u8"Слишком много вершин");
+      controls_.hintSecond = cp1251(u8"Ломанная не изменена");
       break;
     case Refusal::PolylineTooLong:
-      controls_.hintFirst.caption = cp1251(u8"Слишком длинная ломанная");
-      controls_.hintSecond.caption = cp1251(u8"Ломанная не изменена");
+      controls_.hintFirst = cp1251(u8"Слишком длинная ломанная");
+      controls_.hintSecond = cp1251(u8"Ломанная не изменена");
       break;
     case Refusal::OutlineCut:
-      controls_.hintFirst.caption = cp1251(u8"Контур слишком длинный");
-      controls_.hintSecond.caption = cp1251(u8"Часть точек отброшена");
+      controls_.hintFirst = cp1251(u8"Контур слишком длинный");
+      controls_.hintSecond = cp1251(u8"Часть точек отброшена");
       break;
   }
 }
@@ -276,8 +277,8 @@ BuildResult OutlineEditor::redrawOutline() {
 }
 
 void OutlineEditor::hiderec() {
-  controls_.sideCount.visible = false;
-  controls_.sideCountCaption.visible = false;
+  controls_.sideCountShown = false;
+  controls_.sideCountCaptionShown = false;
 }
 
 void OutlineEditor::DrawShape(Point p1, Point p2, PenMode mode) {
@@ -288,7 +289,7 @@ void OutlineEditor::DrawShape(Point p1, Point p2, PenMode mode) {
   switch (tool()) {
     case ShapeTool::Polygon: {
       const std::int32_t r = mockupRadius(p1);
-      Mrect(r, r, controls_.sideCount.value());
+      Mrect(r, r, controls_.sideCount());
       break;
     }
     case ShapeTool::Polyline:

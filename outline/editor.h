@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "outline/outline_model.h"
 #include "platform/canvas.h"
@@ -20,18 +22,20 @@ enum class ShapeTool : std::uint8_t {
   Circle = 5,
 };
 
-// The controls round the mock-up that the editor writes (their names in the window).
-struct OutlineEditorControls {
-  Label& heading;           // Label16, "Тек. координаты от центра:"
-  Label& pointerX;          // Label14
-  Label& pointerY;          // Label15
-  Label& radius;            // Label20
-  Label& hintFirst;         // Label17, first line of the tool's hint
-  Label& hintSecond;        // Label19, second line
-  SpinEdit& sideCount;      // SpinEdit9, sides of the regular polygon
-  Label& sideCountCaption;  // Label18, "Кол-во сторон"
-  CheckBox& corners;        // CheckBox22, stars in the corners
-  Label& cornersCaption;    // Label45, "В углах"
+// What the editor shows round the mock-up, as the texts and flags that the window's read-outs
+// hold (the form binds them to Label16 ... Label45), and the side count it reads.
+struct OutlineEditorReadouts {
+  std::string& heading;                     // "Тек. координаты от центра:"
+  std::string& pointerX;                    // "X=..."
+  std::string& pointerY;                    // "Y=..."
+  std::string& radius;                      // "R=..."
+  std::string& hintFirst;                   // first line of the tool's hint
+  std::string& hintSecond;                  // second line
+  std::function<std::int32_t()> sideCount;  // sides of the regular polygon
+  bool& sideCountShown;                     // the side count and its caption
+  bool& sideCountCaptionShown;
+  bool& cornersShown;  // "В углах": stars in the corners, and its caption
+  bool& cornersCaptionShown;
 };
 
 // The mouse editor on the 154 x 154 mock-up (centre pixel (77, 77), a mock-up pixel is 5
@@ -50,14 +54,14 @@ struct OutlineEditorControls {
 // with the samples that fit, and the hint labels say so ("Контур слишком длинный", "Часть
 // точек отброшена").
 //
-// The model, the canvas, editTool and the controls must outlive the editor.
+// The model, the canvas, editTool and the read-outs must outlive the editor.
 class OutlineEditor {
  public:
   static constexpr int kCentre = 77;     // the seal centre on the mock-up
   static constexpr int kMaxRadius = 76;  // the largest radius that fits the mock-up
 
   OutlineEditor(OutlineModel& model, Canvas& mockup, std::uint8_t& editTool,
-                OutlineEditorControls controls);
+                OutlineEditorReadouts readouts);
   OutlineEditor(const OutlineEditor&) = delete;
   OutlineEditor& operator=(const OutlineEditor&) = delete;
 
@@ -127,7 +131,7 @@ class OutlineEditor {
   OutlineModel& model_;
   Canvas& mockup_;
   std::uint8_t& editTool_;
-  OutlineEditorControls controls_;
+  OutlineEditorReadouts controls_;
   std::optional<DrawnCircle> drawnCircle_;
 };
 

@@ -72,11 +72,13 @@ class OutlineEditorTest : public ::testing::Test {
       cornersCaption{"Label45"};
   SpinEdit sideCount{"SpinEdit9"};
   CheckBox corners{"CheckBox22"};
-  OutlineEditor editor{*model,
-                       mockup,
-                       editTool,
-                       {heading, pointerX, pointerY, radius, hintFirst, hintSecond, sideCount,
-                        sideCountCaption, corners, cornersCaption}};
+  OutlineEditor editor{
+      *model,
+      mockup,
+      editTool,
+      {heading.caption, pointerX.caption, pointerY.caption, radius.caption, hintFirst.caption,
+       hintSecond.caption, [this] { return sideCount.value(); }, sideCount.visible,
+       sideCountCaption.visible, corners.visible, cornersCaption.visible}};
 };
 
 // Every tool button wipes the mock-up and sets its code, hints, rubber band and side count.
