@@ -6,12 +6,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/seal_record.h"
 #include "outline/editor.h"
 #include "outline/outline_model.h"
 #include "params/design_record.h"
+#include "picture/picture_import.h"
 #include "picture/picture_lookup.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -63,6 +65,11 @@ inline void setFontFamily(Font& font, std::string_view name) {
   if (!name.empty()) {
     font.name = std::string(name.substr(0, familyNameLimit));
   }
+}
+
+// One of the form's hidden, auto-sized images takes a loaded picture at its own size.
+inline void takePicture(Image& image, Bitmap picture) {
+  takePicture(PictureHolder{image.canvas, image.bounds}, std::move(picture));
 }
 
 // The controls of one text line: its edit box (which also previews the line's look), font

@@ -43,7 +43,7 @@ Result<void> takePictureFile(PictureMemory& memory, Result<PictureLookup::Bytes>
   if (!file) {
     return Error{file.error()};
   }
-  return memory.load(std::move(file).value(), image);
+  return memory.load(std::move(file).value(), {image.canvas, image.bounds});
 }
 
 }  // namespace

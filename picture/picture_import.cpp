@@ -33,16 +33,16 @@ bool isEmpty(const Bitmap& picture) {
   return picture.width() == 0 || picture.height() == 0;
 }
 
-void sizeToPicture(Image& image) {
-  image.bounds.right = image.bounds.left + image.canvas.width();
-  image.bounds.bottom = image.bounds.top + image.canvas.height();
+void sizeToPicture(PictureHolder holder) {
+  holder.bounds.right = holder.bounds.left + holder.canvas.width();
+  holder.bounds.bottom = holder.bounds.top + holder.canvas.height();
 }
 
 }  // namespace
 
-void takePicture(Image& image, Bitmap picture) {
-  image.canvas.bitmap() = std::move(picture);
-  sizeToPicture(image);
+void takePicture(PictureHolder holder, Bitmap picture) {
+  holder.canvas.bitmap() = std::move(picture);
+  sizeToPicture(holder);
 }
 
 void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
@@ -90,7 +90,7 @@ PictureMemory& PictureMemory::operator=(const PictureMemory&) {
   return *this;
 }
 
-Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
+Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, PictureHolder image) {
   const Bitmap& held = image.canvas.bitmap();
   auto entry = std::find_if(decoded_.begin(), decoded_.end(),
                             [&](const Decoded& decoded) { return decoded.picture == &held; });

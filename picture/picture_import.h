@@ -6,7 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/controls.h"
+#include "platform/geometry.h"
 #include "platform/progress.h"
 #include "platform/result.h"
 
@@ -19,8 +19,15 @@ inline constexpr int centrePreviewSide = 137;  // Image3
 inline constexpr int framePreviewWidth = 60;   // Image8
 inline constexpr int framePreviewHeight = 40;
 
-// The image takes the loaded picture and is sized to it.
-void takePicture(Image& image, Bitmap picture);
+// Where a loaded picture is held at its own size: a canvas and the place it takes, whose
+// right and bottom edges follow the picture's size (the window's hidden, auto-sized images).
+struct PictureHolder {
+  Canvas& canvas;
+  Rect& bounds;
+};
+
+// The holder takes the loaded picture and is sized to it.
+void takePicture(PictureHolder holder, Bitmap picture);
 
 // Rebuilds the 137 x 137 centre preview from the picture, sampling the nearest pixel of each
 // square without keeping the aspect ratio. Black and white: black where the pixel is inked
@@ -46,9 +53,9 @@ class PictureMemory {
   PictureMemory(const PictureMemory&) {}
   PictureMemory& operator=(const PictureMemory&);
 
-  // Decodes a picture file's bytes into the image, which takes the picture and its size. A
-  // file that is no usable picture gives its message and leaves the image as it was.
-  Result<void> load(std::vector<std::uint8_t> bytes, Image& image);
+  // Decodes a picture file's bytes into the holder, which takes the picture and its size. A
+  // file that is no usable picture gives its message and leaves the holder as it was.
+  Result<void> load(std::vector<std::uint8_t> bytes, PictureHolder holder);
 
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.

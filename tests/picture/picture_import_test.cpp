@@ -167,7 +167,7 @@ TEST(FramePreview, GreyBelowTheFixedThreshold) {
 TEST(TakePicture, ImageIsSizedToItsPicture) {
   Image image("Image4");
   image.bounds = {5, 6, 10, 10};
-  takePicture(image, Bitmap(30, 20, clBlack));
+  takePicture({image.canvas, image.bounds}, Bitmap(30, 20, clBlack));
   EXPECT_EQ(image.canvas.width(), 30);
   EXPECT_EQ(image.canvas.height(), 20);
   EXPECT_EQ(image.bounds, (Rect{5, 6, 35, 26}));
