@@ -22,6 +22,7 @@
 #include "platform/font_catalogue.h"
 #include "tests/app/design_files_fixture.h"
 #include "tests/app/seal_designs.h"
+#include "tests/output/printed_pdf.h"
 #include "tests/output/recording_printer.h"
 
 namespace velmo {
@@ -359,6 +360,54 @@ TEST(SharpPrinting, DotsComeFromTheFinerSeal) {
       EXPECT_FALSE(sharpPrinter.image == plainPrinter.image);
     }
   }
+}
+
+// Protects "Чётко" as a user setting beside "Печатать": unticked at start, placed to the
+// right of the button, and no part of the design file, whose bytes stay as they were.
+TEST(SharpPrinting, CheckBoxIsBesidePrintAndNotInTheDesign) {
+  TemporaryFolder folder;
+  FontCatalogue fonts;
+  ScriptedDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  EXPECT_EQ(form.LabelSharpPrint.caption, cp1251(u8"Чётко"));
+  EXPECT_FALSE(form.CheckBox51.checked);
+  EXPECT_GE(form.CheckBox51.bounds.left, form.Button10.bounds.right);
+  EXPECT_LT(form.CheckBox51.bounds.top, form.Button10.bounds.bottom);
+  EXPECT_GT(form.CheckBox51.bounds.bottom, form.Button10.bounds.top);
+  ASSERT_TRUE(form.saveparams(folder.file("off.v61")));
+  form.CheckBox51.setChecked(true);
+  ASSERT_TRUE(form.saveparams(folder.file("on.v61")));
+  EXPECT_EQ(readBytes(folder.file("on.v61")), readBytes(folder.file("off.v61")));
+}
+
+// Protects velmo-cli print --sharp: the same page, square and resolution as plain printing,
+// its dots taken from the seal drawn three times finer at 1200 dpi.
+TEST(SharpPrinting, CommandLinePrintsSharply) {
+  const test::PrintedPdf pdf;
+  DesignRecord design = defaultDesign();
+  design.spinEditValues[16] = 1200;  // SpinEdit17
+  const std::string path = pdf.file("design.v61");
+  writeBytes(path, encoded(design));
+  const std::string command = std::string(VELMO_CLI_PATH) + " print " + test::quoted(path) +
+                              " -o " + test::quoted(pdf.path()) + " --sharp";
+  const test::CommandRun run = test::runCommand(command);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<test::ListedImage> images = pdf.images();
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0].width, 1976);
+  EXPECT_EQ(images[0].xPpi, 1200);
+
+  FontCatalogue fonts;
+  ScriptedDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  ASSERT_TRUE(form.loadparams(path));
+  form.Button3Click();
+  form.Button6Click();
+  Gauge gauge{"Gauge2"};
+  const Bitmap sharp = composeSharpPrintImage(sharpSeal(form, 3), 3, 1200, gauge);
+  EXPECT_TRUE(pdf.firstImage() == sharp);
+  EXPECT_FALSE(pdf.firstImage() == composePrintImage(form.Image5.canvas.bitmap(), 1200, gauge));
+  EXPECT_EQ(pdf.misplaced(sharp, {5677, 9082}, 1200), "");
 }
 
 }  // namespace
