@@ -111,6 +111,8 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
   return job;
 }
 
+// Each command keeps the fonts' answers for later runs once its work is done.
+
 // Start-up as the window's, the design restored, the seal page shown, "Создать!", the
 // effects, then "Сохранить" for the seal picture.
 int render(const RenderJob& job) {
@@ -143,6 +145,7 @@ int render(const RenderJob& job) {
   } else {
     saveSharpSealFile(form, job.output, job.scale);
   }
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
@@ -153,6 +156,7 @@ int resave(const std::string& input, const std::string& output) {
   if (!form.loadparams(input) || !form.saveparams(output)) {
     return kFailed;
   }
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
@@ -171,6 +175,7 @@ int print(const std::string& design, const std::string& output, bool sharp) {
   form.Button6Click();
   form.CheckBox51.setChecked(sharp);
   form.Button10Click();
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
