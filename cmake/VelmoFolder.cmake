@@ -33,5 +33,6 @@ function(velmo_folder_tests name)
   foreach(fragment IN LISTS fragments)
     include(${fragment})
   endforeach()
-  gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
+  # A test that hangs (a FIFO waited on) fails instead of stopping the run.
+  gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT 300 DISCOVERY_TIMEOUT 60)
 endfunction()

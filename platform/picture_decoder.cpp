@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/cp1251.h"
 #include "platform/picture_headers.h"
-#include "platform/safe_file.h"
 
 // stb_image is compiled into this file alone, with its functions static so that they cannot
 // clash with the copy in the system's libstb, and with only the three formats we accept.
@@ -211,9 +209,7 @@ struct StbFree {
   void operator()(stbi_uc* data) const { stbi_image_free(data); }
 };
 
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+Result<Bitmap> decodeWithinLimits(Bytes bytes);
 
 }  // namespace
 
@@ -222,6 +218,18 @@ Error pictureError(std::string_view message) {
 }
 
 Result<Bitmap> decodePicture(Bytes bytes) {
+  // The size limits keep a picture within reach of any ordinary machine; one that still finds
+  // no memory is refused like any other picture that cannot be used.
+  try {
+    return decodeWithinLimits(bytes);
+  } catch (const std::bad_alloc&) {
+    return pictureError(pictureMessages::outOfMemory);
+  }
+}
+
+namespace {
+
+Result<Bitmap> decodeWithinLimits(Bytes bytes) {
   const PictureFormat format = formatOf(bytes);
   if (format == PictureFormat::unknown) {
     return pictureError(pictureMessages::notAPicture);
@@ -252,31 +260,39 @@ Result<Bitmap> decodePicture(Bytes bytes) {
   int width = 0;
   int height = 0;
   int channels = 0;
+  // stb_image takes the fourth byte of every 32-bit BMP as coverage; asked for three
+  // channels it drops that byte unread.
+  const int wanted = bmp && bmp->bitsPerPixel == 32 && !bmp->alphaMask ? 3 : 0;
   const std::unique_ptr<stbi_uc, StbFree> data(stbi_load_from_memory(
-      input.value().data(), stbLength(input.value()), &width, &height, &channels, 0));
+      input.value().data(), stbLength(input.value()), &width, &height, &channels, wanted));
+  if (wanted != 0) {
+    channels = wanted;
+  }
   if (!data || channels < 1 || channels > 4) {
     return pictureError(pictureMessages::damaged);
   }
   return toBitmap(data.get(), width, height, channels);
 }
 
-Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName) {
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
-  if (!file) {
-    return Error{fileErrorMessage(errno)};
+}  // namespace
+
+Result<std::vector<std::uint8_t>> readPictureFile(RegularFile& file) {
+  if (file.size() > maxPictureFileBytes) {
+    return pictureError(pictureMessages::tooLongFile);
   }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  // Reading a folder fails here, with EISDIR.
-  if (std::ferror(file.get())) {
-    return Error{fileErrorMessage(errno)};
+  Result<std::vector<std::uint8_t>> bytes = file.readUpTo(maxPictureFileBytes + 1);
+  if (bytes && bytes.value().size() > maxPictureFileBytes) {
+    return pictureError(pictureMessages::tooLongFile);  // it grew since it was opened
   }
   return bytes;
+}
+
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName) {
+  Result<RegularFile> file = RegularFile::open(fileName);
+  if (!file) {
+    return Error{file.error()};
+  }
+  return readPictureFile(file.value());
 }
 
 Result<Bitmap> loadPicture(const std::filesystem::path& fileName) {
