@@ -1,6 +1,4 @@
 #include "output/pdf_printer.h"
-#include "platform/cp1251.h"
-#include "platform/failure_message.h"
 
 #include "output/png_export.h"
 
@@ -11,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "platform/safe_file.h"
 
 namespace velmo {

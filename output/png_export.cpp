@@ -1,11 +1,11 @@
 #include "output/png_export.h"
-#include "platform/cp1251.h"
 
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "output/bmp_export.h"
+#include "platform/cp1251.h"
 
 // stb_image_write is compiled into this file alone, its functions static so that they cannot
 // clash with another copy, and without stdio: the bytes come back through a callback.
