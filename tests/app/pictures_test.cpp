@@ -377,6 +377,17 @@ TEST_F(PicturesTest, ChosenNamesAreWindows1251) {
   EXPECT_EQ(form.framePicFile, stored);
   EXPECT_EQ(form.Image4.canvas.width(), 2);
   EXPECT_EQ(form.Image7.canvas.width(), 2);
+
+  // Saved and restored in a fresh form, the design finds both pictures again.
+  const std::string design = (folder_ / "\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.v61").string();
+  ASSERT_TRUE(form.saveparams(design));
+  TForm1 restored{fonts, dialogs};
+  ASSERT_TRUE(restored.loadparams(design));
+  EXPECT_EQ(restored.centrePicFile, stored);
+  EXPECT_EQ(restored.framePicFile, stored);
+  EXPECT_EQ(restored.Image4.canvas.bitmap(), form.Image4.canvas.bitmap());
+  EXPECT_EQ(restored.Image7.canvas.bitmap(), form.Image7.canvas.bitmap());
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 // A numbered frame found nowhere is refused with its message; the frame, its name, the
