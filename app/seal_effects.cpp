@@ -11,6 +11,8 @@
 #include "output/sharp_printing.h"
 #include "picture/ageing.h"
 #include "picture/ink_colour.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -135,7 +137,8 @@ void TForm1::savebmp(const std::string& fileName) {
   const Result<void> saved = saveSeal(fileName, Image5.canvas.bitmap(), ink, Gauge2);
   Gauge2.show(false);
   if (!saved) {
-    dialogs_.showMessage(saved.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::saveSeal, shownFileName(fileName), saved.error()));
   }
 }
 
@@ -152,7 +155,7 @@ void TForm1::Button10Click() {
     return;
   }
   if (printer_ == nullptr) {
-    dialogs_.showMessage("There is no default printer currently selected");
+    dialogs_.showMessage(failureMessage(whatFailed::print, cp1251(u8"Принтер не выбран.")));
     return;
   }
   Result<void> printed;
@@ -165,7 +168,7 @@ void TForm1::Button10Click() {
   }
   Gauge2.show(false);
   if (!printed) {
-    dialogs_.showMessage(printed.error());
+    dialogs_.showMessage(failureMessage(whatFailed::print, printed.error()));
   }
 }
 

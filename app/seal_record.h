@@ -41,7 +41,9 @@ struct SealEffect {
 
 // The seal on the working canvas as a value: the design as "Создать!" drew it and the effects
 // applied since, in order, so that it can be drawn again at any scale. Copies share the
-// outline snapshot, which nothing changes.
+// outline snapshot, which nothing changes. The centre and frame pictures are not copied (one
+// may take many megabytes): the settings point at the form's loaded pictures, so the record
+// must not outlive the form, and a picture loaded after "Создать!" is the one drawn again.
 struct SealRecord {
   bool drawn = false;  // no "Создать!" yet: the seal is white paper
   SealSettings settings;

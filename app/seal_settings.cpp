@@ -29,7 +29,7 @@ FrameBandSettings frameBandSettingsOf(const TForm1& form) {
           .convex = form.CheckBox47.checked,
           .pictureCount = form.SpinEdit16.value(),
           .perpendicular = form.CheckBox48.checked,
-          .picture = form.Image7.canvas.bitmap(),
+          .picture = &form.Image7.canvas.bitmap(),
           .swatch = form.Shape1.brushColor};
 }
 
@@ -52,10 +52,7 @@ RingLayoutSettings ringLayoutSettingsOf(const TForm1& form) {
 CentreBlockSettings centreBlockSettingsOf(const TForm1& form) {
   CentreBlockSettings settings;
   settings.pictureInCentre = form.CheckBox45.checked;
-  // The picture is copied only when it is drawn.
-  if (settings.pictureInCentre) {
-    settings.picture = form.Image4.canvas.bitmap();
-  }
+  settings.picture = &form.Image4.canvas.bitmap();
   settings.widthPercent = form.UpDown6.position;
   settings.heightPercent = form.UpDown5.position;
   settings.brightness = form.TrackBar1.position;

@@ -40,11 +40,12 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
   gauge.setMaxValue(wrapMul(4, area));
   gauge.setProgress(wrapMul(3, area));
   gauge.show(true);
-  const Bitmap& picture = settings.picture;
   // A box without width or height cannot stretch the picture over it.
-  if (rx <= 0 || ry <= 0 || picture.width() == 0 || picture.height() == 0) {
+  if (rx <= 0 || ry <= 0 || settings.picture == nullptr || settings.picture->width() == 0 ||
+      settings.picture->height() == 0) {
     return;
   }
+  const Bitmap& picture = *settings.picture;
   const std::vector<std::int32_t> columns = sourceIndexes(rx, picture.width());
   const std::vector<std::int32_t> rows = sourceIndexes(ry, picture.height());
   const int brightness = settings.brightness;

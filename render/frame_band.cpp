@@ -16,6 +16,11 @@ namespace {
 constexpr std::int32_t kCentre = 384;
 constexpr std::int32_t roundSampleLast = 1439;
 
+const Bitmap& noPicture() {
+  static const Bitmap none;
+  return none;
+}
+
 // The points of one sample's band, layer 0 on the outline to layer T at distance s T.
 using Band = std::vector<Point>;
 
@@ -24,7 +29,7 @@ class FrameBand {
  public:
   FrameBand(const OutlineModel& outline, const FrameBandSettings& settings, Canvas& working)
       : outline_(outline),
-        picture_(settings.picture),
+        picture_(settings.picture != nullptr ? *settings.picture : noPicture()),
         working_(working),
         centre_(kCentre * settings.scale),
         thickness_(settings.thickness),

@@ -32,8 +32,9 @@ struct FrameBandSettings {
   bool convex = false;         // the band lies outside the outline
   int pictureCount = 1;        // pictures round the outline
   bool perpendicular = false;  // polygonal bands along the edges' normals
-  Bitmap picture;              // the frame picture
-  Color swatch;                // the ink colour the band is drawn in, kept as pickedColor
+  // The frame picture, held where it was loaded: a picture may be large, and is not copied.
+  const Bitmap* picture = nullptr;
+  Color swatch;  // the ink colour the band is drawn in, kept as pickedColor
 };
 
 // One line of a ring or of the centre: text, font family, size in points, style byte
@@ -69,7 +70,8 @@ struct RingLayoutSettings {
 struct CentreBlockSettings {
   int scale = 1;  // the seal's centre is (384 scale, 384 scale), glyph ems scale times taller
   bool pictureInCentre = false;
-  Bitmap picture;                  // the loaded centre picture (may be empty)
+  // The loaded centre picture (may be empty), held where it was loaded, not copied.
+  const Bitmap* picture = nullptr;
   std::int32_t widthPercent = 0;   // of the room across
   std::int32_t heightPercent = 0;  // of the room down
   int brightness = 0;

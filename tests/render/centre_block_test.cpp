@@ -79,7 +79,7 @@ struct CentreBlockFixture {
   void draw() {
     CentreBlockSettings settings;
     settings.pictureInCentre = pictureInCentre.checked;
-    settings.picture = picture.bitmap();
+    settings.picture = &picture.bitmap();
     settings.widthPercent = width.position;
     settings.heightPercent = height.position;
     settings.brightness = brightness.position;

@@ -58,7 +58,7 @@ struct FrameBandFixture {
                    .convex = convex.checked,
                    .pictureCount = count.value(),
                    .perpendicular = perpendicular.checked,
-                   .picture = framePicture.bitmap(),
+                   .picture = &framePicture.bitmap(),
                    .swatch = swatch.brushColor},
                   {working, gauge, picked, ringOffset});
   }
