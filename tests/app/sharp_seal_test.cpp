@@ -64,24 +64,25 @@ struct RenderedSeal {
 };
 
 // The hashes of the BMP files velmo-cli wrote for these designs before seals could be drawn
-// finer (FNV-1a over the whole 590,902 bytes).
+// finer (FNV-1a over the whole 590,902 bytes), with the program's pictures as they are now
+// (the start frame r1.bmp was redrawn since; the seals matched the earlier hashes too).
 std::uint64_t goldenHash(const std::string& name) {
   if (name == "round")
-    return 0x81085f2acaabecb8u;
+    return 0xbb8c4710b108697eu;
   if (name == "ellipse")
-    return 0xbabde62b6b224386u;
+    return 0xf6647aa18e11fe7au;
   if (name == "polygon")
-    return 0xce6778fd7d024fc7u;
+    return 0xb6a45e7ef4faaea6u;
   if (name == "rectangle")
-    return 0x5dc5671bff0967c0u;
+    return 0x0cf4c77b49f3bbc1u;
   if (name == "polyline")
-    return 0x86c4f47ae5a4e793u;
+    return 0x857cd42be1dd014fu;
   if (name == "inverted")
-    return 0xfafb1470c2543813u;
+    return 0x8a488da7d718dd69u;
   if (name == "centre-lines")
-    return 0x50b402f7eaaf10e2u;
+    return 0x1508a6a637609898u;
   if (name == "effects")
-    return 0x7c9093694d759b27u;
+    return 0x9de1fadfe176342eu;
   ADD_FAILURE() << "no golden hash for " << name;
   return 0;
 }
