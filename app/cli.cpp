@@ -93,6 +93,7 @@ std::optional<int> parseScale(std::string_view text) {
 
 std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
   RenderJob job;
+  bool scaleGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -104,6 +105,7 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
         return std::nullopt;
       }
       job.output.scale = *scale;
+      scaleGiven = true;
     } else if (arg == "--mirror") {
       job.output.engraving.mirrored = true;
     } else if (arg == "--negative") {
@@ -136,6 +138,10 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
       return std::nullopt;
     }
     job.output.format = *format;
+  }
+  const bool vector = job.output.format == SealFormat::Svg || job.output.format == SealFormat::Pdf;
+  if (vector && !scaleGiven) {
+    job.output.scale = kDefaultTraceScale;
   }
   return job;
 }
