@@ -85,7 +85,7 @@ std::string withSealExtension(const std::string& fileName, SealFormat format) {
 
 std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSettings& settings) {
   const std::optional<UserDialogs::TypedFileName> chosen =
-      dialogs.saveFileOfType(kSealPictureFilter, "bmp");
+      dialogs.saveFileOfType(cp1251(u8"Сохранение печати"), kSealPictureFilter, "bmp");
   if (!chosen || chosen->name.empty()) {
     return std::nullopt;
   }

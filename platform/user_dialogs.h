@@ -22,15 +22,18 @@ class UserDialogs {
   virtual std::optional<std::string> saveFile(std::string_view filter,
                                               std::string_view defaultExtension) = 0;
 
-  // A save dialog in which the chosen type matters: the name and the place of the chosen
-  // type among the filter's pairs (0 for the first), or nothing when cancelled. A dialog that
-  // cannot tell the type gives -1, and the caller goes by the name's extension.
+  // A save dialog under `title` (Windows-1251 bytes) in which the chosen type matters: the
+  // name and the place of the chosen type among the filter's pairs (0 for the first), or
+  // nothing when cancelled. A dialog that cannot tell the type gives -1, and the caller goes
+  // by the name's extension.
   struct TypedFileName {
     std::string name;
     int type = -1;
   };
-  virtual std::optional<TypedFileName> saveFileOfType(std::string_view filter,
+  virtual std::optional<TypedFileName> saveFileOfType(std::string_view title,
+                                                      std::string_view filter,
                                                       std::string_view defaultExtension) {
+    static_cast<void>(title);
     std::optional<std::string> name = saveFile(filter, defaultExtension);
     if (!name) {
       return std::nullopt;

@@ -53,8 +53,8 @@ std::optional<std::string> QtDialogs::askFile(bool save, std::string_view filter
 }
 
 std::optional<UserDialogs::TypedFileName> QtDialogs::saveFileOfType(
-    std::string_view filter, std::string_view defaultExtension) {
-  QFileDialog dialog(parent_);
+    std::string_view title, std::string_view filter, std::string_view defaultExtension) {
+  QFileDialog dialog(parent_, toQString(title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -31,7 +31,7 @@ class QtDialogs final : public UserDialogs {
   std::optional<std::string> saveFile(std::string_view filter,
                                       std::string_view defaultExtension) override;
   // The chosen type sets the extension added to a bare name, as the dialog shows it.
-  std::optional<TypedFileName> saveFileOfType(std::string_view filter,
+  std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
                                               std::string_view defaultExtension) override;
   std::optional<PictureOptions> askPictureOptions(std::string_view formatName,
                                                   const PictureOptions& proposed) override;

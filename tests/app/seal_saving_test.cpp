@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "platform/picture_decoder.h"
 #include "tests/app/form_fixture.h"
 #include "tests/temporary_folder.h"
@@ -36,7 +37,9 @@ class TypedDialogs final : public UserDialogs {
   std::optional<std::string> saveFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
-  std::optional<TypedFileName> saveFileOfType(std::string_view filter, std::string_view) override {
+  std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
+                                              std::string_view) override {
+    EXPECT_EQ(title, cp1251(u8"Сохранение печати"));
     EXPECT_EQ(filter, "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf");
     return file;
   }

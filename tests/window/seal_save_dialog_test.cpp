@@ -73,10 +73,15 @@ class SealSaveDialogTest : public QObject {
     const QStringList extensions = {"bmp", "png", "svg", "pdf"};
     for (int type = 0; type < extensions.size(); ++type) {
       QtDialogs dialogs;
-      whenShown<QFileDialog>(
-          [&](QFileDialog& dialog) { chooseTypeAndName(dialog, folder_.path(), type, "seal"); });
-      const auto chosen = dialogs.saveFileOfType("BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf", "bmp");
+      QString shownTitle;
+      whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        shownTitle = dialog.windowTitle();
+        chooseTypeAndName(dialog, folder_.path(), type, "seal");
+      });
+      const auto chosen = dialogs.saveFileOfType("\xd1\xee\xf5\xf0\xe0\xed\xe5\xed\xe8\xe5",
+                                                 "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf", "bmp");
       QVERIFY(chosen.has_value());
+      QCOMPARE(shownTitle, QStringLiteral("Сохранение"));
       QCOMPARE(chosen->type, type);
       QCOMPARE(QString::fromStdString(chosen->name),
                QDir(folder_.path()).filePath("seal." + extensions[type]));
