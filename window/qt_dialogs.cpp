@@ -55,9 +55,12 @@ std::optional<std::string> QtDialogs::askFile(bool save, std::string_view filter
 std::optional<UserDialogs::TypedFileName> QtDialogs::saveFileOfType(
     std::string_view title, std::string_view filter, std::string_view defaultExtension) {
   QFileDialog dialog(parent_, toQString(title));
+  dialog.setObjectName(QStringLiteral("saveFileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog on every desktop, so that the extension of the chosen type is added before
+  // its question whether to replace an existing file.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   const QStringList filters = toNameFilters(filter);
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(toQString(defaultExtension));

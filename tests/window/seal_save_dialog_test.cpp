@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +88,30 @@ class SealSaveDialogTest : public QObject {
       QCOMPARE(QString::fromStdString(chosen->name),
                QDir(folder_.path()).filePath("seal." + extensions[type]));
     }
+  }
+
+  // The question before replacing a file asks about the name with the chosen type's
+  // extension: with "seal.png" there, PNG chosen and "seal" typed, it is asked, and a "no"
+  // followed by a cancel gives nothing.
+  void replacingAsksAboutTheNameWithItsExtension() {
+    const QString existing = QDir(folder_.path()).filePath("seal.png");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtDialogs dialogs;
+    bool asked = false;
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+      whenShown<QMessageBox>([&](QMessageBox& question) {
+        asked = question.text().contains(QStringLiteral("seal.png"));
+        question.button(QMessageBox::No) ? question.button(QMessageBox::No)->click()
+                                         : question.reject();
+        QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+      });
+      chooseTypeAndName(dialog, folder_.path(), 1, "seal");
+    });
+    QVERIFY(!dialogs.saveFileOfType("Title", "BMP|*.bmp|PNG|*.png", "bmp").has_value());
+    QVERIFY(asked);
+    QVERIFY(QFile::remove(existing));
   }
 
   // The whole "Сохранить": PNG at 932 dpi, mirrored, written as seal.png of 1536 pixels; the
