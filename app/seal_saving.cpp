@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -145,7 +146,8 @@ bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
                                       scale, ink, request.engraving, form.Gauge2);
   form.Gauge2.show(false);
   if (!saved) {
-    form.dialogs().showMessage(saved.error());
+    form.dialogs().showMessage(
+        failureMessage(whatFailed::saveSeal, shownFileName(request.fileName), saved.error()));
     return false;
   }
   return true;

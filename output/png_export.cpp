@@ -8,6 +8,7 @@
 
 #include "output/bmp_export.h"
 #include "output/seal_formats.h"
+#include "platform/cp1251.h"
 
 // libpng writes the picture (it writes the pHYs chunk, which stb_image_write cannot); the
 // zlib compressor of stb_image_write is compiled into this file alone, its functions static so
@@ -74,7 +75,7 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   std::string bytes;
   std::vector<std::uint8_t> row(static_cast<std::size_t>(side) * 4);
@@ -82,14 +83,14 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
   const bool written = writeRows(png, info, working, ink, scale, row, gauge);
   png_destroy_write_struct(&png, &info);
   if (!written) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   return bytes;
 }
 
 Result<std::string> zlibCompress(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   int length = 0;
   // The compressor takes a mutable buffer but only reads it.
@@ -97,7 +98,7 @@ Result<std::string> zlibCompress(std::string_view bytes) {
       stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
                          static_cast<int>(bytes.size()), &length, 8);
   if (compressed == nullptr) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   std::string result(reinterpret_cast<const char*>(compressed), static_cast<std::size_t>(length));
   STBIW_FREE(compressed);

@@ -9,6 +9,7 @@
 #include "output/bmp_export.h"
 #include "output/png_export.h"
 #include "output/seal_vectors.h"
+#include "platform/cp1251.h"
 #include "platform/safe_file.h"
 
 namespace velmo {
@@ -92,7 +93,7 @@ Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale,
     case SealFormat::Pdf:
       return encodeSealPdf(picture, scale, ink, gauge);
   }
-  return Error{"Unknown seal format"};
+  return Error{cp1251(u8"Неизвестный формат рисунка печати.")};
 }
 
 Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output/bmp_export.h"
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -61,7 +62,7 @@ Result<Trace> traceInk(const Bitmap& seal, int scale, Gauge& gauge) {
   const std::unique_ptr<InkBits> bits = inkBits(seal, side);
   const std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   param->turdsize = 0;
   gauge.setMaxValue(100);
@@ -73,7 +74,7 @@ Result<Trace> traceInk(const Bitmap& seal, int scale, Gauge& gauge) {
   param->progress.data = &gauge;
   Trace trace(potrace_trace(param.get(), &bits->bitmap));
   if (!trace || trace->status != POTRACE_STATUS_OK) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   return trace;
 }
@@ -131,7 +132,8 @@ Result<std::string> drawTrace(SurfaceMaker makeSurface, double size, const Bitma
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    return Error{cairo_status_to_string(status)};
+    return Error{cp1251(u8"Библиотека cairo не смогла нарисовать печать: ") +
+                 cairo_status_to_string(status) + "."};
   }
   gauge.setProgress(100);
   return bytes;
@@ -143,7 +145,7 @@ Result<std::string> withTrueSize(std::string svg) {
   const std::string cairoSize = "width=\"768pt\" height=\"768pt\"";
   const std::size_t at = svg.find(cairoSize);
   if (at == std::string::npos) {
-    return Error{"Unexpected SVG from cairo"};
+    return Error{cp1251(u8"Библиотека cairo написала SVG не в том виде, который ожидался.")};
   }
   svg.replace(at, cairoSize.size(), "width=\"41.86mm\" height=\"41.86mm\"");
   return svg;

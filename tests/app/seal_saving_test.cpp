@@ -168,5 +168,20 @@ TEST(SealSaveButton, WritesTheChosenFormat) {
   EXPECT_FALSE(form.Gauge2.visible);
 }
 
+// A picture that cannot be written says so in Russian with the name it was to have, and
+// hides the gauge.
+TEST(SealSaveButton, FailureNamesTheFile) {
+  StandInFontEngine fonts;
+  TypedDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  dialogs.file = UserDialogs::TypedFileName{"/nonexistent-velmo-folder/seal", 2};
+  form.Button8Click();
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{cp1251(u8"Не удалось сохранить печать в файл "
+                                            u8"«/nonexistent-velmo-folder/seal.svg». Файл или "
+                                            u8"папка не найдены.")});
+  EXPECT_FALSE(form.Gauge2.visible);
+}
+
 }  // namespace
 }  // namespace velmo
