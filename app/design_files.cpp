@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "output/printing.h"
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
@@ -122,9 +123,7 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
       sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   form.Shape1.brushColor = form.pickedColor;
   form.inkColor = form.pickedColor;
-  Rect& place = form.Shape2.bounds;
-  place = {design.shape2Left, design.shape2Top, design.shape2Left + place.width(),
-           design.shape2Top + place.height()};
+  form.Shape2.bounds = markerBounds({design.shape2Left, design.shape2Top});
   form.outline.shapeKind = design.shapeKind;
   for (int i = 0; i < kSpinEditCount; ++i) {
     spinEdits(form)[i]->setValue(design.spinEditValues[i]);

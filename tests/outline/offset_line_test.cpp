@@ -2,6 +2,7 @@
 // slope-and-intercept lines, their crossings, the cyclic extension and the moved edges.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -203,6 +204,87 @@ TEST_F(OffsetLineTest, PolylineClosingEdgeUsesTheStoredStepCount) {
   model->edgeSteps[3] = 10;
   ASSERT_EQ(model->offsetline(-20), BuildResult::Ok);
   EXPECT_EQ(model->lineLast, 301 + 226 + 11 - 1);
+}
+
+// A vertex given twice makes an edge of length 0, which has no direction: the offset line
+// leaves it out and turns the corner where the moved edges before and after it cross, so
+// the line follows the outline that is seen. Expected values from
+// tests/outline/rounding_cases.py, which lays the line edge by edge from the outline's real
+// edges; the closed triangle without a repeated vertex is the same line for comparison.
+TEST_F(OffsetLineTest, ZeroLengthEdgesAreLeftOut) {
+  struct Probe {
+    int p;
+    Point expected;
+  };
+  struct Case {
+    const char* name;
+    std::uint8_t kind;
+    std::vector<Point> vertices;
+    int lineLast;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"polyline closed on its first vertex",
+       2,
+       {{-300, 100}, {0, -300}, {300, 100}, {-300, 100}},
+       2402,
+       {{0, {-264, 82}},
+        {751, {0, -270}},
+        {801, {17, -247}},
+        {1201, {158, -59}},
+        {1502, {264, 82}},
+        {2402, {-264, 82}}}},
+      {"closed triangle",
+       1,
+       {{-300, 100}, {0, -300}, {300, 100}, {-300, 100}},
+       2402 + 751,
+       {{0, {-264, 82}},
+        {751, {0, -270}},
+        {801, {17, -247}},
+        {1201, {158, -59}},
+        {1502, {264, 82}},
+        {2402, {-264, 82}}}},
+      {"rectangle with a corner clicked twice",
+       1,
+       {{-250, -150}, {250, -150}, {250, -150}, {250, 150}, {-250, 150}, {-250, -150}},
+       2403 + 751,
+       {{0, {-232, -132}},
+        {751, {232, -132}},
+        {801, {232, -103}},
+        {1202, {232, 132}},
+        {1953, {-232, 132}},
+        {2403, {-232, -132}}}},
+      {"open polyline with a point clicked twice",
+       2,
+       {{-200, 200}, {0, -250}, {0, -250}, {250, 150}},
+       1448,
+       {{0, {-172, 179}},
+        {483, {-59, -76}},
+        {724, {-2, -204}},
+        {740, {2, -212}},
+        {1448, {219, 136}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = std::make_unique<OutlineModel>(mockup);
+    model->initcs();
+    model->shapeKind = c.kind;
+    for (const Point& p : c.vertices) {
+      ASSERT_EQ(model->addVertex(p.x, p.y), BuildResult::Ok);
+    }
+    ASSERT_EQ(c.kind == 2 ? model->buildPolyline() : model->buildClosedPolygon(), BuildResult::Ok);
+    ASSERT_EQ(model->offsetline(-18), BuildResult::Ok);
+    EXPECT_EQ(model->lineLast, c.lineLast);
+    for (const Probe& probe : c.probes) {
+      EXPECT_EQ(linePoint(probe.p), probe.expected) << "point " << probe.p;
+    }
+    // Moved inward, the whole line stays within the box round every case's outline.
+    for (int p = 0; p <= model->lineLast; ++p) {
+      ASSERT_LE(std::abs(model->lineX[p]), 300) << p;
+      ASSERT_GE(model->lineY[p], -300) << p;
+      ASSERT_LE(model->lineY[p], 200) << p;
+    }
+  }
 }
 
 // The offset line stops at 30001 points and says so.

@@ -220,15 +220,39 @@ TEST_F(OutlineModelTest, PolylineSkipsGapsAndTheClosingEdge) {
   EXPECT_EQ(model->edgeFootY[4], 0);
 }
 
-// Fewer than two polyline vertices build no edge, not even the closing one.
-TEST_F(OutlineModelTest, PolylineOfOneVertexBuildsNothing) {
-  model->circling(70, 70);
-  model->edgeFootX[1] = 42;
-  setVertices({{50, 60}});
-  ASSERT_EQ(model->buildPolyline(), BuildResult::Ok);
-  EXPECT_EQ(model->outLast, -1);
-  EXPECT_EQ(model->edgeFootX[1], 42);
-  EXPECT_TRUE(model->isRound);
+// A polyline of one vertex or none still records its closing edge, so it is polygonal with
+// no samples: one vertex closes on itself (a zero-length edge, its foot the vertex); none
+// closes edge 0 from vertex 1 to the scratch vertex 0. The rebuild after loading does the same.
+TEST_F(OutlineModelTest, PolylineOfOneVertexOrNoneIsPolygonalWithoutSamples) {
+  for (const bool afterLoading : {false, true}) {
+    SCOPED_TRACE(afterLoading ? "initthat" : "buildPolyline");
+    const auto build = [&] {
+      model->shapeKind = 2;
+      return afterLoading ? model->initthat() : model->buildPolyline();
+    };
+    model->circling(70, 70);
+    model->edgeFootX[1] = 42;
+    model->edgeSteps[1] = 9;
+    setVertices({{50, 60}});
+    ASSERT_EQ(build(), BuildResult::Ok);
+    EXPECT_EQ(model->outLast, -1);
+    EXPECT_FALSE(model->isRound);
+    EXPECT_EQ(model->edgeFootX[1], 50);
+    EXPECT_EQ(model->edgeFootY[1], 60);
+    EXPECT_EQ(model->edgeSteps[1], 9);
+
+    model->circling(70, 70);
+    model->vertCount = 0;
+    model->vertX[0] = 100;
+    model->vertY[0] = 0;
+    model->vertX[1] = 100;
+    model->vertY[1] = -100;
+    ASSERT_EQ(build(), BuildResult::Ok);
+    EXPECT_EQ(model->outLast, -1);
+    EXPECT_FALSE(model->isRound);
+    EXPECT_EQ(model->edgeFootX[0], 100);
+    EXPECT_EQ(model->edgeFootY[0], 0);
+  }
 }
 
 // A rebuild writes only its own entries: the tail of a longer earlier list survives, and a
