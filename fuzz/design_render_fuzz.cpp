@@ -21,8 +21,9 @@
 
 namespace {
 
-// About forty ordinary designs under the fuzzer's instrumentation.
-constexpr std::chrono::seconds kRenderBudget{5};
+// An ordinary design takes a tenth of a second. The most a pass can cost is bounded by the
+// canvas: 30000 samples, each with at most 91 band layers of at most 768 rows, some 8 s.
+constexpr std::chrono::seconds kRenderBudget{20};
 
 // Nobody to ask: dialogs are cancelled and messages dropped (a refused design is no fault).
 class SilentDialogs final : public velmo::UserDialogs {

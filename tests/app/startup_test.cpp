@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
@@ -389,6 +391,29 @@ TEST_F(StartupTest, RandomGeneratorRepeatsForASeed) {
   }
   EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int v) { return v >= 0 && v < 3; }));
   EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 3u);
+}
+
+// Protects the generator's seeding from the clock at start: two starts draw different
+// sequences, and neither is the sequence of an unseeded generator.
+TEST(StartupSeeding, EachStartSeedsTheGeneratorFromTheClock) {
+  StandInFontEngine fonts;
+  ScriptedDialogs dialogs;
+  const auto firstDraws = [](std::mt19937& generator) {
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 8; ++i) {
+      draws.push_back(static_cast<std::uint32_t>(generator()));
+    }
+    return draws;
+  };
+  TForm1 first(fonts, dialogs);
+  TForm1 second(fonts, dialogs);
+  std::mt19937 unseeded;
+  const std::vector<std::uint32_t> fixed = firstDraws(unseeded);
+  const std::vector<std::uint32_t> one = firstDraws(first.randomGenerator());
+  const std::vector<std::uint32_t> other = firstDraws(second.randomGenerator());
+  EXPECT_NE(one, other);
+  EXPECT_NE(one, fixed);
+  EXPECT_NE(other, fixed);
 }
 
 }  // namespace

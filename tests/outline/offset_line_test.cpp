@@ -78,6 +78,73 @@ TEST(GetslineTest, CrossingPoints) {
   }
 }
 
+// The crossing is found in single precision: u, then v from it, are stored as single before
+// they are rounded. These lines (from tests/outline/rounding_cases.py) cross where that
+// decides the point; the second point is what extended precision would give.
+TEST(GetslineTest, CrossingIsSinglePrecision) {
+  const struct {
+    SlopeLine first, second;
+    Point expected, extended;
+  } cases[] = {
+      {{-3.0f, -976.0f}, {0x1.2834eep-1f, -0x1.9c0a2ep+7f}, {-215, -330}, {-215, -331}},
+      {{-4.0f, -904.0f}, {-0x1.24924ap-1f, -0x1.916db6p+7f}, {-205, -84}, {-205, -83}},
+      {{-0x1.f099fcp-3f, -0x1.31ca1ap+6f}, {-0.5f, -0x1.f3p+7f}, {-672, 86}, {-672, 87}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OutlineModel::getsline(c.first, c.second), c.expected) << c.first.k;
+    EXPECT_NE(c.expected, c.extended);
+  }
+}
+
+// The moved edge lines and their crossing, all in single precision: the offset corner at the
+// middle vertex (from tests/outline/rounding_cases.py; extended precision gives the second).
+TEST(GetslineTest, OffsetCornerOfTwoMovedEdges) {
+  const struct {
+    Point v0, v1, v2, moved0, moved1;
+    Point corner, extended;
+  } cases[] = {
+      {{-293, -80}, {-109, 136}, {-167, 74}, {115, 266}, {-300, -34}, {1484, 1873}, {1483, 1872}},
+      {{-371, 297}, {169, 64}, {-311, 360}, {62, 272}, {-288, 327}, {-807, 647}, {-806, 647}},
+  };
+  for (const auto& c : cases) {
+    const SlopeLine before =
+        OutlineModel::getuline(c.v0.x, c.v0.y, c.v1.x, c.v1.y, c.moved0.x, c.moved0.y);
+    const SlopeLine after =
+        OutlineModel::getuline(c.v1.x, c.v1.y, c.v2.x, c.v2.y, c.moved1.x, c.moved1.y);
+    EXPECT_EQ(OutlineModel::getsline(before, after), c.corner) << c.v1.x << "," << c.v1.y;
+    EXPECT_NE(c.corner, c.extended);
+  }
+}
+
+// An edge's foot is moved by d along its direction from the centre with the factor d / r and
+// the move stored in single precision; for these feet that decides the moved foot
+// (tests/outline/rounding_cases.py; extended precision gives the second point). Each foot is
+// that of the triangle's first edge, which runs from foot - v to foot + v, v across the foot.
+TEST_F(OffsetLineTest, MovedFootIsSinglePrecision) {
+  const struct {
+    Point foot;
+    int d;
+    Point moved, extended;
+  } cases[] = {
+      {{-113, -143}, -25, {-98, -123}, {-97, -123}},
+      {{113, 143}, -25, {98, 123}, {97, 123}},
+      {{-263, -211}, -25, {-244, -195}, {-243, -195}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.foot.x << "," << c.foot.y);
+    const Point across{-c.foot.y, c.foot.x};
+    ASSERT_EQ(buildPolygon({{c.foot.x - across.x, c.foot.y - across.y},
+                            {c.foot.x + across.x, c.foot.y + across.y},
+                            {-c.foot.x, -c.foot.y},
+                            {c.foot.x - across.x, c.foot.y - across.y}}),
+              BuildResult::Ok);
+    ASSERT_EQ((Point{model->edgeFootX[1], model->edgeFootY[1]}), c.foot);
+    ASSERT_EQ(model->offsetline(c.d), BuildResult::Ok);
+    EXPECT_EQ((Point{model->offX[1], model->offY[1]}), c.moved);
+    EXPECT_NE(c.moved, c.extended);
+  }
+}
+
 // The scratch slots continue the outline cyclically: for a closed polygon the vertex before
 // vertex 1 is vertex n-1, for a polyline it is the last vertex with the closing edge.
 TEST_F(OffsetLineTest, WrapoutlineCopiesEntriesIntoTheScratchSlots) {
