@@ -394,23 +394,24 @@ TEST_F(StartupTest, RandomGeneratorRepeatsForASeed) {
 }
 
 // Protects the generator's seeding from the clock at start: two starts draw different
-// sequences, and neither is the sequence of an unseeded generator.
+// sequences, and neither is the sequence of a generator that was never seeded.
 TEST(StartupSeeding, EachStartSeedsTheGeneratorFromTheClock) {
   StandInFontEngine fonts;
   ScriptedDialogs dialogs;
-  const auto firstDraws = [](std::mt19937& generator) {
-    std::vector<std::uint32_t> draws;
-    for (int i = 0; i < 8; ++i) {
-      draws.push_back(static_cast<std::uint32_t>(generator()));
+  const auto firstDraws = [](TForm1& form) {
+    std::vector<int> draws;
+    for (int i = 0; i < 16; ++i) {
+      draws.push_back(form.randomBelow(1 << 30));
     }
     return draws;
   };
   TForm1 first(fonts, dialogs);
   TForm1 second(fonts, dialogs);
-  std::mt19937 unseeded;
-  const std::vector<std::uint32_t> fixed = firstDraws(unseeded);
-  const std::vector<std::uint32_t> one = firstDraws(first.randomGenerator());
-  const std::vector<std::uint32_t> other = firstDraws(second.randomGenerator());
+  TForm1 unseeded(fonts, dialogs);
+  unseeded.seedRandom(std::mt19937::default_seed);
+  const std::vector<int> one = firstDraws(first);
+  const std::vector<int> other = firstDraws(second);
+  const std::vector<int> fixed = firstDraws(unseeded);
   EXPECT_NE(one, other);
   EXPECT_NE(one, fixed);
   EXPECT_NE(other, fixed);
