@@ -3,6 +3,8 @@
 // one is applied field by field in file order, the controls running their handlers as they
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -160,6 +162,29 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
   form.loadbmp2(form.framePicFile);
 }
 
+// Vertices farther than this from the centre on either axis make the outline's 32-bit
+// arithmetic wrap round: the seal would not follow its vertices, and the band drawn between
+// samples scattered over the plane would cost without bound. The editor's lie within 385.
+constexpr std::int32_t kMaxVertexCoordinate = 16383;
+
+// Why a polygonal outline of the design cannot be drawn, naming the file; nothing when it can.
+// Round outlines and the other kinds rebuild nothing from the vertices they carry.
+std::optional<std::string> outlineRefusal(const DesignRecord& design, const std::string& fileName) {
+  if (design.shapeKind < 1 || design.shapeKind > 3) {
+    return std::nullopt;
+  }
+  for (const Point& vertex : design.vertices) {
+    if (std::abs(std::int64_t{vertex.x}) > kMaxVertexCoordinate ||
+        std::abs(std::int64_t{vertex.y}) > kMaxVertexCoordinate) {
+      return cp1251(u8"Файл «") + utf8ToCp1251(fileName) +
+             cp1251(u8"» не загружен: вершина контура (") + std::to_string(vertex.x) + "; " +
+             std::to_string(vertex.y) + cp1251(u8") лежит дальше ") +
+             std::to_string(kMaxVertexCoordinate) + cp1251(u8" точек от центра печати.");
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 DesignRecord TForm1::designRecord() const {
@@ -215,6 +240,10 @@ bool TForm1::loadparams(const std::string& fileName) {
   const Result<DesignRecord> design = loadDesignFile(fileName);
   if (!design) {
     dialogs_.showMessage(design.error());
+    return false;
+  }
+  if (const std::optional<std::string> refusal = outlineRefusal(design.value(), fileName)) {
+    dialogs_.showMessage(*refusal);
     return false;
   }
   {

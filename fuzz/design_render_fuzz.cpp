@@ -21,9 +21,8 @@
 
 namespace {
 
-// An ordinary design takes a tenth of a second. The most a pass can cost is bounded by the
-// canvas: 30000 samples, each with at most 91 band layers of at most 768 rows, some 8 s.
-constexpr std::chrono::seconds kRenderBudget{20};
+// An ordinary design takes a tenth of a second, some forty times less than this.
+constexpr std::chrono::seconds kRenderBudget{5};
 
 // Nobody to ask: dialogs are cancelled and messages dropped (a refused design is no fault).
 class SilentDialogs final : public velmo::UserDialogs {

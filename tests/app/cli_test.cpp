@@ -98,6 +98,18 @@ TEST_F(CliTest, HugeSemiAxesRenderWithinFiveSeconds) {
   EXPECT_EQ(readBytes(folder.file("seal.bmp")).size(), 590902u);
 }
 
+// Protects the refusal of an outline that would wrap round (the design file fuzzer's find,
+// which took minutes to draw): status 2 at once, the message naming the file.
+TEST_F(CliTest, WrappingOutlineIsRefusedAtOnce) {
+  const std::string design = VELMO_FIXTURES_DIR "/designs/wrapping-outline.v61";
+  const CliRun result = run({"render", design, "-o", folder.file("seal.bmp")}, 5);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "velmo-cli: Файл «" + design +
+                            "» не загружен: вершина контура (-2021916874; 2147463491) лежит "
+                            "дальше 16383 точек от центра печати.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("seal.bmp")));
+}
+
 // Protects resave: a design the program saved comes out byte for byte.
 TEST_F(CliTest, ResaveReproducesItsInput) {
   for (const DesignRecord& design : {defaultDesign(), distinctDesign()}) {

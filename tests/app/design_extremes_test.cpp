@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "tests/app/design_files_fixture.h"
 
 namespace velmo {
@@ -103,6 +104,43 @@ TEST_F(DesignExtremesTest, HugeSemiAxesRenderInBoundedWork) {
     EXPECT_NO_THROW(form->loadparams(designFile(design)));
     EXPECT_EQ(form->outline.semiA, semiAxis);
     EXPECT_FALSE(form->Gauge2.visible);
+  }
+}
+
+// A polygonal outline whose vertices lie beyond 16383 of the centre would wrap round in the
+// outline's arithmetic: the design is refused, naming the file, and nothing of it applies.
+// Round outlines ignore the vertices they carry; the limit itself loads.
+TEST_F(DesignExtremesTest, OutlineBeyondTheExactRangeIsRefused) {
+  const struct {
+    std::uint8_t kind;
+    Point vertex;
+    bool refused;
+  } cases[] = {
+      {1, {16384, 0}, true},       {2, {0, -16384}, true}, {3, {-2021916874, 2147463491}, true},
+      {2, {16383, -16383}, false}, {5, {16384, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "kind " << int{c.kind} << " vertex " << c.vertex.x << "," << c.vertex.y);
+    form = std::make_unique<TForm1>(fonts, dialogs);
+    dialogs.messages.clear();
+    DesignRecord design = polyline({{-100, -100}, c.vertex, {100, 100}, {-100, -100}});
+    design.shapeKind = c.kind;
+    design.texts[0] = "new text";
+    EXPECT_EQ(form->loadparams(designFile(design)), !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_EQ(dialogs.messages[0], cp1251(u8"Файл «") + folder.file("design.v61") +
+                                         cp1251(u8"» не загружен: вершина контура (") +
+                                         std::to_string(c.vertex.x) + "; " +
+                                         std::to_string(c.vertex.y) +
+                                         cp1251(u8") лежит дальше 16383 точек от центра печати."));
+      EXPECT_NE(form->Edit1.text, "new text");
+      EXPECT_EQ(form->outline.shapeKind, 5);
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(form->Edit1.text, "new text");
+    }
   }
 }
 
