@@ -86,10 +86,14 @@ TEST_F(DesignExtremesTest, PolylineClosedOnItsFirstVertexStaysOnItsOutline) {
 
 // Semi-axes far beyond the canvas cost no more than the canvas: the whole render pass moves
 // its gauge a bounded number of times (the centre picture alone would otherwise step it once
-// for each of some 10^10 pixels) and ends.
+// for each of some 10^10 pixels) and ends. The ellipse of the render fuzzer's find walks its
+// rings' glyphs round an arc far off the canvas without overflow.
 TEST_F(DesignExtremesTest, HugeSemiAxesRenderInBoundedWork) {
-  for (const std::int32_t semiAxis : {100000, 2000000000}) {
-    SCOPED_TRACE(semiAxis);
+  const struct {
+    std::int32_t semiA, semiB;
+  } cases[] = {{100000, 100000}, {2000000000, 2000000000}, {3, -2147483618}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.semiA << " x " << c.semiB);
     form = std::make_unique<TForm1>(fonts, dialogs);
     form->Button3Click();
     int steps = 0;
@@ -99,10 +103,10 @@ TEST_F(DesignExtremesTest, HugeSemiAxesRenderInBoundedWork) {
       }
     };
     DesignRecord design = defaultDesign();
-    design.semiA = semiAxis;
-    design.semiB = semiAxis;
+    design.semiA = c.semiA;
+    design.semiB = c.semiB;
     EXPECT_NO_THROW(form->loadparams(designFile(design)));
-    EXPECT_EQ(form->outline.semiA, semiAxis);
+    EXPECT_EQ(form->outline.outLast, 1439);
     EXPECT_FALSE(form->Gauge2.visible);
   }
 }
