@@ -15,6 +15,7 @@
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -231,7 +232,8 @@ DesignRecord TForm1::designRecord() const {
 bool TForm1::saveparams(const std::string& fileName) {
   const Result<void> saved = saveDesignFile(fileName, designRecord());
   if (!saved) {
-    dialogs_.showMessage(saved.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
   }
   return saved.ok();
 }
@@ -239,7 +241,8 @@ bool TForm1::saveparams(const std::string& fileName) {
 bool TForm1::loadparams(const std::string& fileName) {
   const Result<DesignRecord> design = loadDesignFile(fileName);
   if (!design) {
-    dialogs_.showMessage(design.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::loadDesign, shownFileName(fileName), design.error()));
     return false;
   }
   if (const std::optional<std::string> refusal = outlineRefusal(design.value(), fileName)) {
