@@ -168,17 +168,16 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
 // samples scattered over the plane would cost without bound. The editor's lie within 385.
 constexpr std::int32_t kMaxVertexCoordinate = 16383;
 
-// Why a polygonal outline of the design cannot be drawn, naming the file; nothing when it can.
-// Round outlines and the other kinds rebuild nothing from the vertices they carry.
-std::optional<std::string> outlineRefusal(const DesignRecord& design, const std::string& fileName) {
+// Why a polygonal outline of the design cannot be drawn; nothing when it can. Round outlines
+// and the other kinds rebuild nothing from the vertices they carry.
+std::optional<std::string> outlineRefusal(const DesignRecord& design) {
   if (design.shapeKind < 1 || design.shapeKind > 3) {
     return std::nullopt;
   }
   for (const Point& vertex : design.vertices) {
     if (std::abs(std::int64_t{vertex.x}) > kMaxVertexCoordinate ||
         std::abs(std::int64_t{vertex.y}) > kMaxVertexCoordinate) {
-      return cp1251(u8"Файл «") + utf8ToCp1251(fileName) +
-             cp1251(u8"» не загружен: вершина контура (") + std::to_string(vertex.x) + "; " +
+      return cp1251(u8"Вершина контура (") + std::to_string(vertex.x) + "; " +
              std::to_string(vertex.y) + cp1251(u8") лежит дальше ") +
              std::to_string(kMaxVertexCoordinate) + cp1251(u8" точек от центра печати.");
     }
@@ -245,8 +244,8 @@ bool TForm1::loadparams(const std::string& fileName) {
         failureMessage(whatFailed::loadDesign, shownFileName(fileName), design.error()));
     return false;
   }
-  if (const std::optional<std::string> refusal = outlineRefusal(design.value(), fileName)) {
-    dialogs_.showMessage(*refusal);
+  if (const std::optional<std::string> refusal = outlineRefusal(design.value())) {
+    dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
     return false;
   }
   {

@@ -109,9 +109,9 @@ TEST_F(CliTest, WrappingOutlineIsRefusedAtOnce) {
   const std::string design = VELMO_FIXTURES_DIR "/designs/wrapping-outline.v61";
   const CliRun result = run({"render", design, "-o", folder.file("seal.bmp")}, 5);
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "velmo-cli: Файл «" + design +
-                            "» не загружен: вершина контура (-2021916874; 2147463491) лежит "
-                            "дальше 16383 точек от центра печати.\n");
+  EXPECT_EQ(result.err, "velmo-cli: Не удалось загрузить параметры из файла «" + design +
+                            "». Вершина контура (-2021916874; 2147463491) лежит дальше 16383 "
+                            "точек от центра печати.\n");
   EXPECT_FALSE(std::filesystem::exists(folder.file("seal.bmp")));
 }
 

@@ -134,11 +134,11 @@ TEST_F(DesignExtremesTest, OutlineBeyondTheExactRangeIsRefused) {
     EXPECT_EQ(form->loadparams(designFile(design)), !c.refused);
     if (c.refused) {
       ASSERT_EQ(dialogs.messages.size(), 1u);
-      EXPECT_EQ(dialogs.messages[0], cp1251(u8"Файл «") + folder.file("design.v61") +
-                                         cp1251(u8"» не загружен: вершина контура (") +
-                                         std::to_string(c.vertex.x) + "; " +
-                                         std::to_string(c.vertex.y) +
-                                         cp1251(u8") лежит дальше 16383 точек от центра печати."));
+      EXPECT_EQ(dialogs.messages[0],
+                cp1251(u8"Не удалось загрузить параметры из файла «") + folder.file("design.v61") +
+                    cp1251(u8"». Вершина контура (") + std::to_string(c.vertex.x) + "; " +
+                    std::to_string(c.vertex.y) +
+                    cp1251(u8") лежит дальше 16383 точек от центра печати."));
       EXPECT_NE(form->Edit1.text, "new text");
       EXPECT_EQ(form->outline.shapeKind, 5);
     } else {
