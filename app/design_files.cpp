@@ -3,12 +3,15 @@
 // one is applied field by field in file order, the controls running their handlers as they
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "app/main_window.h"
+#include "output/printing.h"
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
@@ -123,9 +126,7 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
       sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   form.Shape1.brushColor = form.pickedColor;
   form.inkColor = form.pickedColor;
-  Rect& place = form.Shape2.bounds;
-  place = {design.shape2Left, design.shape2Top, design.shape2Left + place.width(),
-           design.shape2Top + place.height()};
+  form.Shape2.bounds = markerBounds({design.shape2Left, design.shape2Top});
   form.outline.shapeKind = design.shapeKind;
   for (int i = 0; i < kSpinEditCount; ++i) {
     spinEdits(form)[i]->setValue(design.spinEditValues[i]);
@@ -160,6 +161,28 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
   // where the loader leaves the name alone.
   form.framePicFile = design.framePicFile;
   form.loadbmp2(form.framePicFile);
+}
+
+// Vertices farther than this from the centre on either axis make the outline's 32-bit
+// arithmetic wrap round: the seal would not follow its vertices, and the band drawn between
+// samples scattered over the plane would cost without bound. The editor's lie within 385.
+constexpr std::int32_t kMaxVertexCoordinate = 16383;
+
+// Why a polygonal outline of the design cannot be drawn; nothing when it can. Round outlines
+// and the other kinds rebuild nothing from the vertices they carry.
+std::optional<std::string> outlineRefusal(const DesignRecord& design) {
+  if (design.shapeKind < 1 || design.shapeKind > 3) {
+    return std::nullopt;
+  }
+  for (const Point& vertex : design.vertices) {
+    if (std::abs(std::int64_t{vertex.x}) > kMaxVertexCoordinate ||
+        std::abs(std::int64_t{vertex.y}) > kMaxVertexCoordinate) {
+      return cp1251(u8"Вершина контура (") + std::to_string(vertex.x) + "; " +
+             std::to_string(vertex.y) + cp1251(u8") лежит дальше ") +
+             std::to_string(kMaxVertexCoordinate) + cp1251(u8" точек от центра печати.");
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -219,6 +242,10 @@ bool TForm1::loadparams(const std::string& fileName) {
   if (!design) {
     dialogs_.showMessage(
         failureMessage(whatFailed::loadDesign, shownFileName(fileName), design.error()));
+    return false;
+  }
+  if (const std::optional<std::string> refusal = outlineRefusal(design.value())) {
+    dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
     return false;
   }
   {

@@ -107,9 +107,7 @@ void TForm1::savebmp(const std::string& fileName) {
 }
 
 void TForm1::Panel1MouseUp(MouseButton, int x, int y) {
-  const Point place = markerPlace(x, y);
-  Shape2.bounds = {place.x, place.y, place.x + Shape2.bounds.width(),
-                   place.y + Shape2.bounds.height()};
+  Shape2.bounds = markerBounds(markerPlace(x, y));
 }
 
 void TForm1::Button10Click() {

@@ -16,7 +16,11 @@ void plotdot(Canvas& canvas, std::int32_t x, std::int32_t y) {
 }
 
 void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  forEachLineBlock(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); });
+  // A block reaches one pixel right of and below its place, so blocks starting one pixel
+  // before the canvas still touch it.
+  const raster::Window touching{-1, -1, canvas.width() - 1, canvas.height() - 1};
+  forEachLineBlock(
+      x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); }, touching);
 }
 
 }  // namespace velmo

@@ -33,8 +33,12 @@ std::string quoted(const std::string& text) {
 
 class CliTest : public ::testing::Test {
  protected:
-  CliRun run(const std::vector<std::string>& args) {
+  // With seconds, the run is stopped after that time, as a failure.
+  CliRun run(const std::vector<std::string>& args, int seconds = 0) {
     std::string command = quoted(VELMO_CLI_PATH);
+    if (seconds > 0) {
+      command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
+    }
     for (const std::string& arg : args) {
       command += " " + quoted(arg);
     }
@@ -85,6 +89,30 @@ TEST_F(CliTest, RenderWithASeedIsRepeatable) {
   const std::string one = readBytes(folder.file("one.bmp"));
   EXPECT_EQ(one.size(), 590902u);
   EXPECT_EQ(one, readBytes(folder.file("two.bmp")));
+}
+
+// Protects the time a design of any size takes: semi-axes of 2,000,000,000 render within 5 s,
+// and the seal is saved.
+TEST_F(CliTest, HugeSemiAxesRenderWithinFiveSeconds) {
+  DesignRecord design = defaultDesign();
+  design.semiA = 2000000000;
+  design.semiB = 2000000000;
+  const CliRun result =
+      run({"render", designFile(design, "huge.v61"), "-o", folder.file("seal.bmp")}, 5);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(readBytes(folder.file("seal.bmp")).size(), 590902u);
+}
+
+// Protects the refusal of an outline that would wrap round (the design file fuzzer's find,
+// which took minutes to draw): status 2 at once, the message naming the file.
+TEST_F(CliTest, WrappingOutlineIsRefusedAtOnce) {
+  const std::string design = VELMO_FIXTURES_DIR "/designs/wrapping-outline.v61";
+  const CliRun result = run({"render", design, "-o", folder.file("seal.bmp")}, 5);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "velmo-cli: Не удалось загрузить параметры из файла «" + design +
+                            "». Вершина контура (-2021916874; 2147463491) лежит дальше 16383 "
+                            "точек от центра печати.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("seal.bmp")));
 }
 
 // Protects resave: a design the program saved comes out byte for byte.

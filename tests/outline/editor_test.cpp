@@ -284,6 +284,49 @@ TEST_F(OutlineEditorTest, TriangleBaseIsLevel) {
   EXPECT_EQ(model->shapeKind, 1);
 }
 
+// Where a vertex of the exact polygon lies half-way between two mock-up pixels, the angle,
+// cosine and sine in extended precision and Round (ties to even) decide its pixel; the
+// expected vertices are from tests/outline/polygon_vertices.py, which works those steps out
+// apart from the program. An odd radius also gives an odd 5 r, whose half is truncated.
+TEST_F(OutlineEditorTest, PolygonVerticesAtRoundingTies) {
+  const struct {
+    int radius, sides;
+    std::vector<Point> vertices;
+    int semiAxis;
+  } cases[] = {
+      {5, 3, {{0, -25}, {20, 10}, {-20, 10}, {0, -25}}, 12},
+      {13, 3, {{0, -65}, {55, 30}, {-55, 30}, {0, -65}}, 32},
+      {5, 6, {{0, -25}, {20, -15}, {20, 10}, {0, 25}, {-20, 10}, {-20, -15}, {0, -25}}, 12},
+      {21, 6, {{0, -105}, {90, -55}, {90, 50}, {0, 105}, {-90, 50}, {-90, -55}, {0, -105}}, 52},
+      {5,
+       12,
+       {{0, -25},
+        {10, -20},
+        {20, -15},
+        {25, 0},
+        {20, 10},
+        {10, 20},
+        {0, 25},
+        {-10, 20},
+        {-20, 10},
+        {-25, 0},
+        {-20, -15},
+        {-15, -20},
+        {0, -25}},
+       12},
+      {7, 4, {{0, -35}, {35, 0}, {0, 35}, {-35, 0}, {0, -35}}, 17},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sides << " sides of radius " << c.radius);
+    editor.chooseTool(ShapeTool::Polygon);
+    sideCount.setValue(c.sides);
+    click(77 + c.radius, 77);
+    EXPECT_EQ(vertices(), c.vertices);
+    EXPECT_EQ(model->semiA, c.semiAxis);  // 5 r div 2
+    EXPECT_EQ(model->semiB, c.semiAxis);
+  }
+}
+
 // A square is a diamond with its first vertex at the top, running clockwise.
 TEST_F(OutlineEditorTest, SquareIsADiamond) {
   editor.chooseTool(ShapeTool::Polygon);
