@@ -1,12 +1,12 @@
 // velmo: the window. An optional first argument names a design file to restore at start.
 #include <QApplication>
-#include <QIcon>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
+#include "platform/qt/application_setup.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/main_form.h"
 #include "platform/qt/printer_qt.h"
@@ -14,10 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The desktop ties the window to velmo.desktop; the icon comes from the installed theme,
-  // and a program that is not installed keeps the default one.
-  QApplication::setDesktopFileName(QStringLiteral("velmo"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo")));
+  velmo::qt::setUpApplication(application);
   try {
     const velmo::FontCatalogue fonts;
     velmo::qt::QtDialogs dialogs;

@@ -97,7 +97,8 @@ bool TForm1::loadbmp2(const std::string& fileName) {
 }
 
 void TForm1::Button4Click() {
-  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
+  const std::optional<std::string> name =
+      dialogs_.chooseFileToOpen(cp1251(u8"Рисунок в центре"), pictureFilter(), "bmp");
   if (!name || name->empty()) {
     return;
   }
@@ -118,7 +119,8 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button9Click() {
-  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
+  const std::optional<std::string> name =
+      dialogs_.chooseFileToOpen(cp1251(u8"Рисунок рамки"), pictureFilter(), "bmp");
   if (name && !name->empty()) {
     loadbmp2(*name);
   }

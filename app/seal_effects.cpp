@@ -9,6 +9,7 @@
 #include "output/printing.h"
 #include "picture/ageing.h"
 #include "picture/ink_colour.h"
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -85,7 +86,8 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::Button8Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile("BMP|*.bmp|PNG|*.png", "bmp");
+  const std::optional<std::string> fileName =
+      dialogs_.chooseFileToSave(cp1251(u8"Сохранение печати"), "BMP|*.bmp|PNG|*.png", "bmp");
   if (fileName && !fileName->empty()) {
     savebmp(*fileName);
   }

@@ -20,6 +20,21 @@ class UserDialogs {
                                               std::string_view defaultExtension) = 0;
   virtual std::optional<std::string> saveFile(std::string_view filter,
                                               std::string_view defaultExtension) = 0;
+  // The same dialogs under a title of their own (Windows-1251 bytes). A save dialog asks
+  // before an existing file is replaced; a "no" there is a cancel. Dialogs that show no title
+  // answer as openFile and saveFile do.
+  virtual std::optional<std::string> chooseFileToOpen(std::string_view title,
+                                                      std::string_view filter,
+                                                      std::string_view defaultExtension) {
+    (void)title;
+    return openFile(filter, defaultExtension);
+  }
+  virtual std::optional<std::string> chooseFileToSave(std::string_view title,
+                                                      std::string_view filter,
+                                                      std::string_view defaultExtension) {
+    (void)title;
+    return saveFile(filter, defaultExtension);
+  }
 
   // A message box with an OK button; the text is Windows-1251 bytes.
   virtual void showMessage(std::string_view text) = 0;

@@ -30,7 +30,7 @@ class EditView : public BoundView<Edit, QLineEdit> {
   EditView(Edit& model, ViewHost& host, QWidget& parent)
       : BoundView(model, new QLineEdit(&parent)) {
     QObject::connect(&view_, &QLineEdit::textEdited, &view_, [&model, &host](const QString& text) {
-      host.run([&] { model.setText(fromShownText(text, model.font.name)); });
+      host.runTyped(model, [&] { model.setText(fromShownText(text, model.font.name)); });
     });
   }
 
@@ -60,9 +60,10 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
     view_.setCompleter(nullptr);
     QObject::connect(&view_, &QComboBox::activated, &view_,
                      [&model, &host](int index) { host.run([&] { model.select(index); }); });
-    QObject::connect(
-        view_.lineEdit(), &QLineEdit::textEdited, &view_,
-        [&model, &host](const QString& text) { host.run([&] { model.type(toBytes(text)); }); });
+    QObject::connect(view_.lineEdit(), &QLineEdit::textEdited, &view_,
+                     [&model, &host](const QString& text) {
+                       host.runTyped(model, [&] { model.type(toBytes(text)); });
+                     });
   }
 
  protected:

@@ -25,9 +25,10 @@ class SpinEditView : public BoundView<SpinEdit, TextSpinBox> {
         }
       });
     };
-    QObject::connect(
-        view_.editor(), &QLineEdit::textEdited, &view_,
-        [&model, &host](const QString& text) { host.run([&] { model.setText(toBytes(text)); }); });
+    QObject::connect(view_.editor(), &QLineEdit::textEdited, &view_,
+                     [&model, &host](const QString& text) {
+                       host.runTyped(model, [&] { model.setText(toBytes(text)); });
+                     });
   }
 
  protected:

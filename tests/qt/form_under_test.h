@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/main_form.h"
 #include "platform/user_dialogs.h"
@@ -35,6 +36,22 @@ class AnsweringDialogs final : public UserDialogs {
  private:
   bool confirmsPrinting_;
 };
+
+// A control's tool tip: its hint, and the keys of its command where it has one.
+inline QString expectedToolTip(TForm1& form, const Control& control) {
+  const std::pair<const Control*, const char*> keys[] = {{&form.Button15, "Ctrl+S"},
+                                                         {&form.Button14, "Ctrl+O"},
+                                                         {&form.Button6, "F5"},
+                                                         {&form.Button8, "Ctrl+E"},
+                                                         {&form.Button10, "Ctrl+P"}};
+  const QString hint = velmo::qt::toQString(control.hint);
+  for (const auto& [owner, named] : keys) {
+    if (owner == &control) {
+      return hint + QStringLiteral(" (") + QString::fromLatin1(named) + QLatin1Char(')');
+    }
+  }
+  return hint;
+}
 
 // The real form of a window test in the real window, made anew for every test function over
 // the machine's fonts, which are read once.
