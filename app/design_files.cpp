@@ -213,6 +213,15 @@ void TForm1::restoreDesign(const DesignRecord& design) {
   restorePicturesAndOutline(*this, design);
 }
 
+void TForm1::bringBackDesign(const DesignRecord& design) {
+  restoreDesign(design);
+  // The check boxes' handlers, run after the looks, give a box that was never inverted plain
+  // black and white; the design being brought back keeps the looks it had.
+  for (int i = 0; i < kLineCount; ++i) {
+    applyLook(textLines[i].text, design.looks[i]);
+  }
+}
+
 bool TForm1::saveparams(const std::string& fileName) {
   const Result<void> saved = saveDesignFile(fileName, designRecord());
   if (!saved) {

@@ -415,6 +415,8 @@ class TForm1 {
   // Puts a design onto the controls, the outline and the pictures as loading a file does,
   // without switching pages or drawing the seal.
   void restoreDesign(const DesignRecord& design);
+  // The same for undo and redo: the design exactly as it was, looks included.
+  void bringBackDesign(const DesignRecord& design);
   // ---- end of the design files ----
 
   // ---- Pictures, frame band and centre block (app/pictures.cpp) ----

@@ -130,7 +130,7 @@ void UndoHistory::bringBack(const State& from, const State& to) {
   if (to.design != from.design && *to.design != *from.design) {
     Result<DesignRecord> design = decodeDesign(*to.design);
     if (design) {
-      form_.restoreDesign(design.value());
+      form_.bringBackDesign(design.value());
     }
   }
   const SealSnapshot& seal = *to.seal;
