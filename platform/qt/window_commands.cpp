@@ -238,11 +238,17 @@ bool WindowCommands::askBeforeClosing() {
 }
 
 bool WindowCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) {
+    closeConfirmed_ = false;
+  }
   if (watched == &window_ && event->type() == QEvent::Close) {
-    if (!askBeforeClosing()) {
+    // One close can reach the window twice (the widget's and its native window's); the
+    // user answers once.
+    if (!closeConfirmed_ && !askBeforeClosing()) {
       event->ignore();
       return true;
     }
+    closeConfirmed_ = true;
     if (viewer_) {
       viewer_->close();
     }

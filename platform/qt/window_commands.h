@@ -56,6 +56,7 @@ class WindowCommands : public QObject {
   TForm1& form_;
   QTimer typingPause_;
   const Control* typing_ = nullptr;
+  bool closeConfirmed_ = false;
   QCheckBox* renderAtOnce_ = nullptr;
   QToolButton* viewerButton_ = nullptr;
   QLabel* staleMark_ = nullptr;

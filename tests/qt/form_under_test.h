@@ -28,10 +28,26 @@ class AnsweringDialogs final : public UserDialogs {
   std::optional<std::string> saveFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
+  std::optional<std::string> chooseFileToOpen(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
+  std::optional<std::string> chooseFileToSave(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
   void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool confirmPrint() override { return confirmsPrinting_; }
+  bool confirmPrint() override {
+    ++printRequests;
+    return confirmsPrinting_;
+  }
 
   std::vector<std::string> messages;
+  // The titles of the file dialogs asked for (Windows-1251), and how often printing was.
+  std::vector<std::string> titles;
+  int printRequests = 0;
 
  private:
   bool confirmsPrinting_;
