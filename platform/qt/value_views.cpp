@@ -1,5 +1,6 @@
 // Views of the controls that hold a number: spin edits, up-down buttons, track bars, scroll
 // bars and progress gauges.
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
@@ -105,6 +106,8 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
   }
   ~GaugeView() override { model_.onProgress = nullptr; }
 
+  static constexpr int minimumStepMs = 40;
+
  protected:
   void syncContent() override {
     // An empty range shows 0 %, not Qt's busy indicator.
@@ -121,6 +124,17 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
  private:
   void showProgress() {
     const bool wasVisible = view_.isVisible();
+    // Each shown step repaints at once. Small steps in quick succession (a render pass
+    // reports hundreds) are shown a few dozen times a second, all the eye follows; painting
+    // every one would cost the work they report on many times over.
+    const int range = std::max(1, model_.maxValue - model_.minValue);
+    const int advance = model_.progress - shownProgress_;
+    if (wasVisible == model_.visible && shown_.isValid() && shown_.elapsed() < minimumStepMs &&
+        advance >= 0 && advance * 5 < range) {
+      return;
+    }
+    shown_.start();
+    shownProgress_ = model_.progress;
     sync();
     if (view_.isVisible() == wasVisible) {
       return;
@@ -131,6 +145,9 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
       view_.repaint();
     }
   }
+
+  QElapsedTimer shown_;
+  int shownProgress_ = 0;
 };
 
 }  // namespace
