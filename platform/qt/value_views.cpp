@@ -67,8 +67,8 @@ class TrackBarView : public BoundView<TrackBar, QSlider> {
  protected:
   void syncContent() override {
     view_.setOrientation(model_.vertical ? Qt::Vertical : Qt::Horizontal);
-    // A vertical track bar has its minimum at the top.
-    view_.setInvertedAppearance(model_.vertical);
+    // A vertical track bar has its minimum at the bottom, as a level does.
+    view_.setInvertedAppearance(false);
     view_.setRange(model_.minValue, model_.maxValue);
     view_.setValue(model_.position);
   }

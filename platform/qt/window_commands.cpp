@@ -80,7 +80,7 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
       "Создавать печать заново после каждого изменения (эффекты при этом сбрасываются)"));
   renderAtOnce_->setGeometry(form_.Gauge2.bounds.right + 8, form_.Gauge2.bounds.top, 70, 18);
   QPalette green = renderAtOnce_->palette();
-  green.setColor(QPalette::WindowText, QColor(0x40, 0xE0, 0x40));
+  green.setColor(QPalette::WindowText, legibleOnBlack(QColor(0x00, 0x80, 0x00)));
   renderAtOnce_->setPalette(green);
   renderAtOnce_->setChecked(renderAtOnceSetting());
   connect(renderAtOnce_, &QCheckBox::toggled, this, &WindowCommands::setRenderAtOnce);
@@ -101,6 +101,42 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
         "Нажмите «Создать!» (F5)."));
     staleMark_->adjustSize();
     staleMark_->move(2, 2);
+  }
+
+  // The ink sliders' positions, each in the row below its slider.
+  for (TrackBar* bar : {&form_.TrackBar2, &form_.TrackBar3, &form_.TrackBar4}) {
+    auto* value = new QLabel(&window_);
+    value->setObjectName(QString::fromStdString(bar->name) + QStringLiteral("Value"));
+    value->setAlignment(Qt::AlignCenter);
+    value->setGeometry(bar->bounds.left - 2, bar->bounds.bottom, bar->bounds.width() + 4, 14);
+    value->setPalette(green);
+    sliderValues_.push_back({bar, value});
+  }
+  // Titles over the centre lines' style columns, which the form has no room to name.
+  const auto columnTitle = [&](const char* name, const QString& text, const CheckBox& column,
+                               const QString& hint) {
+    auto* title = new QLabel(text, &window_);
+    title->setObjectName(QString::fromLatin1(name));
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(column.bounds.left, form_.LabelCentreLines2.bounds.top,
+                       column.bounds.width(), 14);
+    title->setPalette(green);
+    title->setToolTip(hint);
+    QFont bold = title->font();
+    bold.setBold(text == QStringLiteral("Ж"));
+    bold.setItalic(text == QStringLiteral("К"));
+    title->setFont(bold);
+    centreTitles_.push_back(title);
+  };
+  columnTitle("centreBoldTitle", QStringLiteral("Ж"), form_.CheckBox33,
+              QStringLiteral("Жирный шрифт строк центра"));
+  columnTitle("centreItalicTitle", QStringLiteral("К"), form_.CheckBox39,
+              QStringLiteral("Курсив строк центра"));
+  // The button of the page shown stays pressed in.
+  for (Button* page : {&form_.Button2, &form_.Button3}) {
+    if (auto* button = qobject_cast<QPushButton*>(window_.widgetFor(*page))) {
+      button->setCheckable(true);
+    }
   }
 
   window_.installEventFilter(this);
@@ -182,6 +218,19 @@ void WindowCommands::showState() {
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
   renderAtOnce_->setVisible(sealPage);
+  for (const auto& [bar, value] : sliderValues_) {
+    value->setText(QString::number(bar->position));
+    value->setVisible(bar->visible);
+  }
+  for (QLabel* title : centreTitles_) {
+    title->setVisible(form_.CheckBox33.visible);
+  }
+  for (const auto& [page, shown] :
+       {std::pair{&form_.Button2, !form_.sealPageShown}, {&form_.Button3, form_.sealPageShown}}) {
+    if (auto* button = qobject_cast<QPushButton*>(window_.widgetFor(*page))) {
+      button->setChecked(shown);
+    }
+  }
   if (staleMark_ != nullptr) {
     staleMark_->setVisible(form_.Image6.visible && form_.history.previewStale());
   }

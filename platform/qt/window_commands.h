@@ -60,6 +60,8 @@ class WindowCommands : public QObject {
   QCheckBox* renderAtOnce_ = nullptr;
   QToolButton* viewerButton_ = nullptr;
   QLabel* staleMark_ = nullptr;
+  std::vector<std::pair<const TrackBar*, QLabel*>> sliderValues_;
+  std::vector<QLabel*> centreTitles_;
   QPointer<SealViewer> viewer_;
 };
 
