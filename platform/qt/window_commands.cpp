@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 
@@ -243,6 +244,10 @@ void WindowCommands::showViewer() {
   if (!viewer_) {
     viewer_ = new SealViewer(nullptr);
     viewer_->setWindowIcon(window_.windowIcon());
+    // As large as the seal at 1:1 with its buttons, where the screen has room for it.
+    const QRect area = window_.screen()->availableGeometry();
+    viewer_->resize(std::min(viewer_->width(), area.width() * 9 / 10),
+                    std::min(viewer_->height(), area.height() * 9 / 10));
   }
   viewer_->setImage(toQImage(form_.Image5.canvas.bitmap()));
   viewer_->show();
