@@ -10,8 +10,8 @@
 #include "app/main_window.h"
 #include "bench/bench_stand_ins.h"
 #include "platform/font_catalogue.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/main_form.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
 
 namespace velmo {
 namespace {
