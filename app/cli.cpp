@@ -102,6 +102,8 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
   return job;
 }
 
+// Each command keeps the fonts' answers for later runs once its work is done.
+
 // Start-up as the window's, the design restored, the seal page shown, "Создать!", the
 // effects, then "Сохранить" for the seal picture.
 int render(const RenderJob& job) {
@@ -130,6 +132,7 @@ int render(const RenderJob& job) {
     }
   }
   form.savebmp(job.output);
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
@@ -140,6 +143,7 @@ int resave(const std::string& input, const std::string& output) {
   if (!form.loadparams(input) || !form.saveparams(output)) {
     return kFailed;
   }
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
@@ -157,6 +161,7 @@ int print(const std::string& design, const std::string& output) {
   form.Button3Click();
   form.Button6Click();
   form.Button10Click();
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
