@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -199,8 +200,11 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   try {
     return velmo::run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "velmo-cli: Не хватает памяти.\n";
+    return 2;
   } catch (const std::exception& error) {
-    std::cerr << "velmo-cli: " << error.what() << '\n';
+    std::cerr << "velmo-cli: Непредвиденная ошибка: " << error.what() << '\n';
     return 2;
   }
 }
