@@ -38,6 +38,11 @@ class AnsweringDialogs final : public UserDialogs {
     titles.emplace_back(title);
     return std::nullopt;
   }
+  std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
   void showMessage(std::string_view text) override { messages.emplace_back(text); }
   bool confirmPrint() override {
     ++printRequests;
