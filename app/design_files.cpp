@@ -21,12 +21,16 @@ namespace velmo {
 
 namespace {
 
-// Both dialogs offer design files; the extension they append to a typed name has always
-// been "vl6", not the ".v61" of the filter.
-constexpr std::string_view designExtension = "vl6";
+// Both dialogs append ".v61" to a typed name. Earlier versions appended ".vl6", so the load
+// dialog lists those files too.
+constexpr std::string_view designExtension = "v61";
 
-std::string designFilter() {
+std::string designSaveFilter() {
   return cp1251(u8"Параметры velmo 0.61|*.v61");
+}
+
+std::string designLoadFilter() {
+  return cp1251(u8"Параметры velmo 0.61|*.v61;*.vl6");
 }
 
 // The controls whose values the file stores, in file order. Taking the form as a template
@@ -228,11 +232,27 @@ DesignRecord TForm1::designRecord() const {
   return design;
 }
 
+void TForm1::restoreDesign(const DesignRecord& design) {
+  restoreControls(*this, design);
+  restorePicturesAndOutline(*this, design);
+}
+
+void TForm1::bringBackDesign(const DesignRecord& design) {
+  restoreDesign(design);
+  // The check boxes' handlers, run after the looks, give a box that was never inverted plain
+  // black and white; the design being brought back keeps the looks it had.
+  for (int i = 0; i < kLineCount; ++i) {
+    applyLook(textLines[i].text, design.looks[i]);
+  }
+}
+
 bool TForm1::saveparams(const std::string& fileName) {
   const Result<void> saved = saveDesignFile(fileName, designRecord());
   if (!saved) {
     dialogs_.showMessage(
         failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
+  } else {
+    history.markSaved();
   }
   return saved.ok();
 }
@@ -251,9 +271,9 @@ bool TForm1::loadparams(const std::string& fileName) {
   {
     // Pictures the design names relatively are also looked for beside the design file.
     const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(fileName);
-    restoreControls(*this, design.value());
-    restorePicturesAndOutline(*this, design.value());
+    restoreDesign(design.value());
   }
+  history.markSaved();
   if (sealPageShown) {
     hide1(false);
     hide2(true);
@@ -266,14 +286,16 @@ bool TForm1::loadparams(const std::string& fileName) {
 }
 
 void TForm1::Button15Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile(designFilter(), designExtension);
+  const std::optional<std::string> fileName = dialogs_.chooseFileToSave(
+      cp1251(u8"Сохранение параметров"), designSaveFilter(), designExtension);
   if (fileName && !fileName->empty()) {
     saveparams(*fileName);
   }
 }
 
 void TForm1::Button14Click() {
-  const std::optional<std::string> fileName = dialogs_.openFile(designFilter(), designExtension);
+  const std::optional<std::string> fileName = dialogs_.chooseFileToOpen(
+      cp1251(u8"Загрузка параметров"), designLoadFilter(), designExtension);
   if (fileName && !fileName->empty()) {
     loadparams(*fileName);
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/undo_history.h"
 #include "outline/editor.h"
 #include "outline/outline_model.h"
 #include "params/design_record.h"
@@ -289,6 +290,10 @@ class TForm1 {
   // the folder of a design being restored, then the program's own picture folders.
   PictureLookup pictureLookup{programPictureFolders()};
 
+  // The steps of the design and the seal that undo and redo go through, and what was last
+  // saved or loaded (app/undo_history.cpp). The window records the steps.
+  UndoHistory history{*this};
+
   // The fourteen text lines in the order Edit1..Edit8, Edit10..Edit15, and the four rings.
   const std::array<TextLineControls, 14> textLines;
   const std::array<RingOptionControls, 4> ringOptions;
@@ -410,6 +415,11 @@ class TForm1 {
   bool loadparams(const std::string& fileName);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
+  // Puts a design onto the controls, the outline and the pictures as loading a file does,
+  // without switching pages or drawing the seal.
+  void restoreDesign(const DesignRecord& design);
+  // The same for undo and redo: the design exactly as it was, looks included.
+  void bringBackDesign(const DesignRecord& design);
   // ---- end of the design files ----
 
   // ---- Pictures, frame band and centre block (app/pictures.cpp) ----

@@ -53,8 +53,9 @@ Result<void> takePictureFile(PictureMemory& memory, Result<PictureLookup::Bytes>
 // The picture file the user chooses, as a design keeps its name: in Windows-1251. A name that
 // Windows-1251 cannot hold is refused with a message, since a saved design could never find
 // it again.
-std::optional<std::string> choosePicture(UserDialogs& dialogs, std::u8string_view whatFails) {
-  const std::optional<std::string> chosen = dialogs.openFile(pictureFilter(), "bmp");
+std::optional<std::string> choosePicture(UserDialogs& dialogs, std::string_view title,
+                                         std::u8string_view whatFails) {
+  const std::optional<std::string> chosen = dialogs.chooseFileToOpen(title, pictureFilter(), "bmp");
   if (!chosen || chosen->empty()) {
     return std::nullopt;
   }
@@ -116,7 +117,8 @@ bool TForm1::loadbmp2(const std::string& fileName) {
 }
 
 void TForm1::Button4Click() {
-  const std::optional<std::string> name = choosePicture(dialogs_, whatFailed::loadCentrePicture);
+  const std::optional<std::string> name =
+      choosePicture(dialogs_, cp1251(u8"Рисунок в центре"), whatFailed::loadCentrePicture);
   if (!name) {
     return;
   }
@@ -138,7 +140,7 @@ void TForm1::Button5Click() {
 
 void TForm1::Button9Click() {
   if (const std::optional<std::string> name =
-          choosePicture(dialogs_, whatFailed::loadFramePicture)) {
+          choosePicture(dialogs_, cp1251(u8"Рисунок рамки"), whatFailed::loadFramePicture)) {
     loadbmp2(*name);
   }
 }

@@ -21,6 +21,21 @@ class UserDialogs {
                                               std::string_view defaultExtension) = 0;
   virtual std::optional<std::string> saveFile(std::string_view filter,
                                               std::string_view defaultExtension) = 0;
+  // The same dialogs under a title of their own (Windows-1251 bytes). A save dialog asks
+  // before an existing file is replaced; a "no" there is a cancel. Dialogs that show no title
+  // answer as openFile and saveFile do.
+  virtual std::optional<std::string> chooseFileToOpen(std::string_view title,
+                                                      std::string_view filter,
+                                                      std::string_view defaultExtension) {
+    (void)title;
+    return openFile(filter, defaultExtension);
+  }
+  virtual std::optional<std::string> chooseFileToSave(std::string_view title,
+                                                      std::string_view filter,
+                                                      std::string_view defaultExtension) {
+    (void)title;
+    return saveFile(filter, defaultExtension);
+  }
 
   // A save dialog under `title` (Windows-1251 bytes) in which the chosen type matters: the
   // name and the place of the chosen type among the filter's pairs (0 for the first), or

@@ -1,12 +1,12 @@
 // velmo: the window. An optional first argument names a design file to restore at start.
 #include <QApplication>
-#include <QIcon>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
+#include "window/application_setup.h"
 #include "window/form_window.h"
 #include "window/main_form.h"
 #include "window/printer_qt.h"
@@ -15,10 +15,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The desktop ties the window to velmo.desktop; the icon comes from the installed theme,
-  // and a program that is not installed keeps the default one.
-  QApplication::setDesktopFileName(QStringLiteral("velmo"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo")));
+  velmo::qt::setUpApplication(application);
   try {
     const velmo::FontCatalogue fonts;
     velmo::qt::QtDialogs dialogs;

@@ -29,21 +29,39 @@ QtDialogs::~QtDialogs() = default;
 
 std::optional<std::string> QtDialogs::openFile(std::string_view filter,
                                                std::string_view defaultExtension) {
-  return askFile(false, filter, defaultExtension);
+  return askFile(false, {}, filter, defaultExtension);
 }
 
 std::optional<std::string> QtDialogs::saveFile(std::string_view filter,
                                                std::string_view defaultExtension) {
-  return askFile(true, filter, defaultExtension);
+  return askFile(true, {}, filter, defaultExtension);
 }
 
-std::optional<std::string> QtDialogs::askFile(bool save, std::string_view filter,
+std::optional<std::string> QtDialogs::chooseFileToOpen(std::string_view title,
+                                                       std::string_view filter,
+                                                       std::string_view defaultExtension) {
+  return askFile(false, title, filter, defaultExtension);
+}
+
+std::optional<std::string> QtDialogs::chooseFileToSave(std::string_view title,
+                                                       std::string_view filter,
+                                                       std::string_view defaultExtension) {
+  return askFile(true, title, filter, defaultExtension);
+}
+
+std::optional<std::string> QtDialogs::askFile(bool save, std::string_view title,
+                                              std::string_view filter,
                                               std::string_view defaultExtension) {
   QFileDialog dialog(parent_);
+  dialog.setObjectName(save ? QStringLiteral("saveFileDialog") : QStringLiteral("openFileDialog"));
+  if (!title.empty()) {
+    dialog.setWindowTitle(toQString(title));
+  }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // As the toolkit's save dialog: an existing file is replaced without asking.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog, so that the question before replacing a file, the default extension and
+  // the Russian texts are the same on every desktop.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(toNameFilters(filter));
   dialog.setDefaultSuffix(toQString(defaultExtension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -97,6 +115,7 @@ void QtDialogs::showMessage(std::string_view text) {
 
 bool QtDialogs::confirmPrint() {
   QPrintDialog dialog(printer_.get(), parent_);
+  dialog.setWindowTitle(QStringLiteral("Печать"));
   return dialog.exec() == QDialog::Accepted;
 }
 

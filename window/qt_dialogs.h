@@ -30,6 +30,10 @@ class QtDialogs final : public UserDialogs {
                                       std::string_view defaultExtension) override;
   std::optional<std::string> saveFile(std::string_view filter,
                                       std::string_view defaultExtension) override;
+  std::optional<std::string> chooseFileToOpen(std::string_view title, std::string_view filter,
+                                              std::string_view defaultExtension) override;
+  std::optional<std::string> chooseFileToSave(std::string_view title, std::string_view filter,
+                                              std::string_view defaultExtension) override;
   // The chosen type sets the extension added to a bare name, as the dialog shows it.
   std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
                                               std::string_view defaultExtension) override;
@@ -39,7 +43,7 @@ class QtDialogs final : public UserDialogs {
   bool confirmPrint() override;
 
  private:
-  std::optional<std::string> askFile(bool save, std::string_view filter,
+  std::optional<std::string> askFile(bool save, std::string_view title, std::string_view filter,
                                      std::string_view defaultExtension);
 
   QPointer<QWidget> parent_;

@@ -155,9 +155,9 @@ TEST_F(OutlineEditorTest, PointerLabelsShowMillimetresFromTheCentre) {
     const char8_t* yLabel;
   };
   const Case cases[] = {
-      {147, 77, u8"X=1,90 мм", u8"Y=0,00 мм"},  {77, 7, u8"X=0,00 мм", u8"Y=1,90 мм"},
-      {7, 147, u8"X=-1,90 мм", u8"Y=-1,90 мм"}, {20, 100, u8"X=-1,55 мм", u8"Y=-0,62 мм"},
-      {78, 76, u8"X=0,03 мм", u8"Y=0,03 мм"},
+      {147, 77, u8"X=19,08 мм", u8"Y=0,00 мм"},   {77, 7, u8"X=0,00 мм", u8"Y=19,08 мм"},
+      {7, 147, u8"X=-19,08 мм", u8"Y=-19,08 мм"}, {20, 100, u8"X=-15,53 мм", u8"Y=-6,27 мм"},
+      {78, 76, u8"X=0,27 мм", u8"Y=0,27 мм"},
   };
   for (const Case& c : cases) {
     move(c.x, c.y);
@@ -170,14 +170,14 @@ TEST_F(OutlineEditorTest, PointerLabelsShowMillimetresFromTheCentre) {
 
   editor.chooseTool(ShapeTool::Circle);
   for (const auto& [x, y, mockRadius, text] :
-       {std::tuple{147, 77, 70, u8"Радиус=1,90 мм"}, std::tuple{0, 0, 76, u8"Радиус=2,06 мм"},
-        std::tuple{78, 78, 1, u8"Радиус=0,03 мм"}}) {
+       {std::tuple{147, 77, 70, u8"Радиус=19,08 мм"}, std::tuple{0, 0, 76, u8"Радиус=20,71 мм"},
+        std::tuple{78, 78, 1, u8"Радиус=0,27 мм"}}) {
     move(x, y);
     EXPECT_EQ(editor.mockRadius, mockRadius);
     EXPECT_EQ(radius.caption, ru(text));
   }
   editor.mouseMove(147, 77, '.');
-  EXPECT_EQ(pointerX.caption, ru(u8"X=1.90 мм"));
+  EXPECT_EQ(pointerX.caption, ru(u8"X=19.08 мм"));
   editor.chooseTool(ShapeTool::Rectangle);
   move(147, 77);
   EXPECT_EQ(radius.caption, "");
