@@ -90,11 +90,23 @@ PictureMemory& PictureMemory::operator=(const PictureMemory&) {
   return *this;
 }
 
+void PictureMemory::notice(Canvas& canvas) {
+  if (!canvas.writtenSinceSeen()) {
+    return;
+  }
+  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.picture == &canvas; });
+  std::erase_if(drawn_, [&](const Drawn& drawn) {
+    return drawn.preview == &canvas || drawn.picture == &canvas;
+  });
+  canvas.seen();
+}
+
 Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
-  const Bitmap& held = image.canvas.bitmap();
-  auto entry = std::find_if(decoded_.begin(), decoded_.end(),
-                            [&](const Decoded& decoded) { return decoded.picture == &held; });
-  if (entry != decoded_.end() && entry->changes == held.changes() && entry->bytes == bytes) {
+  notice(image.canvas);
+  const auto entry = std::find_if(decoded_.begin(), decoded_.end(), [&](const Decoded& decoded) {
+    return decoded.picture == &image.canvas;
+  });
+  if (entry != decoded_.end() && entry->bytes == bytes) {
     // The same bytes decode to the same picture, which the image holds untouched.
     sizeToPicture(image);
     return {};
@@ -104,49 +116,43 @@ Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) 
     return Error{picture.error()};
   }
   takePicture(image, std::move(picture).value());
-  if (entry == decoded_.end()) {
-    entry = decoded_.emplace(decoded_.end());
-    entry->picture = &held;
-  }
-  entry->changes = held.changes();
-  entry->bytes = std::move(bytes);
+  notice(image.canvas);
+  decoded_.push_back({.picture = &image.canvas, .bytes = std::move(bytes)});
   return {};
 }
 
 template <class Draw>
-bool PictureMemory::drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw) {
+bool PictureMemory::drawUnlessDrawn(Drawn now, Canvas& picture, Canvas& preview, Draw draw) {
+  notice(picture);
+  notice(preview);
+  now.picture = &picture;
   now.preview = &preview;
-  now.previewChanges = preview.changes();
-  now.pictureChanges = now.picture->changes();
-  auto entry = std::find_if(drawn_.begin(), drawn_.end(),
-                            [&](const Drawn& drawn) { return drawn.preview == &preview; });
+  const auto entry = std::find_if(drawn_.begin(), drawn_.end(),
+                                  [&](const Drawn& drawn) { return drawn.preview == &preview; });
   if (entry != drawn_.end() && *entry == now) {
     return true;
   }
   draw();
-  now.previewChanges = preview.changes();
-  if (entry == drawn_.end()) {
-    drawn_.push_back(now);
-  } else {
-    *entry = now;
-  }
+  notice(preview);
+  drawn_.push_back(now);
   return false;
 }
 
-void PictureMemory::drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite,
+void PictureMemory::drawCentrePreview(Canvas& picture, int brightness, bool blackAndWhite,
                                       Canvas& preview, Gauge& gauge) {
-  const Drawn now{.picture = &picture, .brightness = brightness, .blackAndWhite = blackAndWhite};
-  const bool drawnAlready = drawUnlessDrawn(now, preview.bitmap(), [&] {
-    velmo::drawCentrePreview(picture, brightness, blackAndWhite, preview, gauge);
+  const Drawn now{.brightness = brightness, .blackAndWhite = blackAndWhite};
+  const Bitmap& pixels = std::as_const(picture).bitmap();
+  const bool drawnAlready = drawUnlessDrawn(now, picture, preview, [&] {
+    velmo::drawCentrePreview(pixels, brightness, blackAndWhite, preview, gauge);
   });
-  if (drawnAlready && !isEmpty(picture)) {
+  if (drawnAlready && !isEmpty(pixels)) {
     sweepGauge(gauge);
   }
 }
 
-void PictureMemory::drawFramePreview(const Bitmap& picture, Canvas& preview) {
-  (void)drawUnlessDrawn({.picture = &picture}, preview.bitmap(),
-                        [&] { velmo::drawFramePreview(picture, preview); });
+void PictureMemory::drawFramePreview(Canvas& picture, Canvas& preview) {
+  (void)drawUnlessDrawn({}, picture, preview,
+                        [&] { velmo::drawFramePreview(std::as_const(picture).bitmap(), preview); });
 }
 
 }  // namespace velmo

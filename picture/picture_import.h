@@ -37,7 +37,8 @@ void drawFramePreview(const Bitmap& picture, Canvas& preview);
 // what each preview was drawn from, so that restoring a design that names the same files
 // neither decodes nor draws again. Nothing is taken on trust: a file is read whole every time
 // and decoded again when a single byte differs, and a picture or preview with anything
-// written on it since (by its bitmap's change count) is decoded or drawn afresh.
+// written on it since (its canvas says so: the memory is the one keeper of these canvases'
+// written notes) is decoded or drawn afresh.
 class PictureMemory {
  public:
   PictureMemory() = default;
@@ -51,23 +52,20 @@ class PictureMemory {
 
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.
-  void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
+  void drawCentrePreview(Canvas& picture, int brightness, bool blackAndWhite, Canvas& preview,
                          Gauge& gauge);
-  void drawFramePreview(const Bitmap& picture, Canvas& preview);
+  void drawFramePreview(Canvas& picture, Canvas& preview);
 
  private:
-  // A picture as decoded from these file bytes, its change count just after.
+  // A picture as decoded from these file bytes.
   struct Decoded {
-    const Bitmap* picture = nullptr;
-    std::uint64_t changes = 0;
+    const Canvas* picture = nullptr;
     std::vector<std::uint8_t> bytes;
   };
-  // A preview as drawn from a picture with these settings; both change counts just after.
+  // A preview as drawn from a picture with these settings.
   struct Drawn {
-    const Bitmap* preview = nullptr;
-    std::uint64_t previewChanges = 0;
-    const Bitmap* picture = nullptr;
-    std::uint64_t pictureChanges = 0;
+    const Canvas* preview = nullptr;
+    const Canvas* picture = nullptr;
     int brightness = 0;
     bool blackAndWhite = false;
     friend bool operator==(const Drawn&, const Drawn&) = default;
@@ -75,7 +73,9 @@ class PictureMemory {
   // Whether the preview holds what it would be drawn from now; if not, draw() runs and
   // the drawing is remembered.
   template <class Draw>
-  bool drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw);
+  bool drawUnlessDrawn(Drawn now, Canvas& picture, Canvas& preview, Draw draw);
+  // Forgets what was remembered about a canvas written on since the memory last saw it.
+  void notice(Canvas& canvas);
 
   std::vector<Decoded> decoded_;
   std::vector<Drawn> drawn_;
