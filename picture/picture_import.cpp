@@ -90,21 +90,24 @@ PictureMemory& PictureMemory::operator=(const PictureMemory&) {
   return *this;
 }
 
-void PictureMemory::notice(Canvas& canvas) {
-  if (!canvas.writtenSinceSeen()) {
+void PictureMemory::notice(Image& image) {
+  if (!image.canvas.writtenSinceSeen()) {
     return;
   }
-  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.picture == &canvas; });
-  std::erase_if(drawn_, [&](const Drawn& drawn) {
-    return drawn.preview == &canvas || drawn.picture == &canvas;
-  });
-  canvas.seen();
+  forget(image.name);
+  image.canvas.seen();
+}
+
+void PictureMemory::forget(const std::string& image) {
+  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.picture == image; });
+  std::erase_if(
+      drawn_, [&](const Drawn& drawn) { return drawn.preview == image || drawn.picture == image; });
 }
 
 Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
-  notice(image.canvas);
+  notice(image);
   const auto entry = std::find_if(decoded_.begin(), decoded_.end(), [&](const Decoded& decoded) {
-    return decoded.picture == &image.canvas;
+    return decoded.picture == image.name;
   });
   if (entry != decoded_.end() && entry->bytes == bytes) {
     // The same bytes decode to the same picture, which the image holds untouched.
@@ -116,43 +119,49 @@ Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) 
     return Error{picture.error()};
   }
   takePicture(image, std::move(picture).value());
-  notice(image.canvas);
-  decoded_.push_back({.picture = &image.canvas, .bytes = std::move(bytes)});
+  forget(image.name);
+  image.canvas.seen();
+  decoded_.push_back({.picture = image.name, .bytes = std::move(bytes)});
   return {};
 }
 
 template <class Draw>
-bool PictureMemory::drawUnlessDrawn(Drawn now, Canvas& picture, Canvas& preview, Draw draw) {
+bool PictureMemory::drawUnlessDrawn(Drawn now, Image& picture, Image& preview, Draw draw) {
   notice(picture);
   notice(preview);
-  now.picture = &picture;
-  now.preview = &preview;
-  const auto entry = std::find_if(drawn_.begin(), drawn_.end(),
-                                  [&](const Drawn& drawn) { return drawn.preview == &preview; });
+  now.picture = picture.name;
+  now.preview = preview.name;
+  const auto entry = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& drawn) {
+    return drawn.preview == preview.name;
+  });
   if (entry != drawn_.end() && *entry == now) {
     return true;
   }
   draw();
-  notice(preview);
-  drawn_.push_back(now);
+  forget(preview.name);
+  preview.canvas.seen();
+  drawn_.push_back(std::move(now));
   return false;
 }
 
-void PictureMemory::drawCentrePreview(Canvas& picture, int brightness, bool blackAndWhite,
-                                      Canvas& preview, Gauge& gauge) {
-  const Drawn now{.brightness = brightness, .blackAndWhite = blackAndWhite};
-  const Bitmap& pixels = std::as_const(picture).bitmap();
-  const bool drawnAlready = drawUnlessDrawn(now, picture, preview, [&] {
-    velmo::drawCentrePreview(pixels, brightness, blackAndWhite, preview, gauge);
+void PictureMemory::drawCentrePreview(Image& picture, int brightness, bool blackAndWhite,
+                                      Image& preview, Gauge& gauge) {
+  Drawn now;
+  now.brightness = brightness;
+  now.blackAndWhite = blackAndWhite;
+  const Bitmap& pixels = std::as_const(picture.canvas).bitmap();
+  const bool drawnAlready = drawUnlessDrawn(std::move(now), picture, preview, [&] {
+    velmo::drawCentrePreview(pixels, brightness, blackAndWhite, preview.canvas, gauge);
   });
   if (drawnAlready && !isEmpty(pixels)) {
     sweepGauge(gauge);
   }
 }
 
-void PictureMemory::drawFramePreview(Canvas& picture, Canvas& preview) {
-  (void)drawUnlessDrawn({}, picture, preview,
-                        [&] { velmo::drawFramePreview(std::as_const(picture).bitmap(), preview); });
+void PictureMemory::drawFramePreview(Image& picture, Image& preview) {
+  (void)drawUnlessDrawn(Drawn(), picture, preview, [&] {
+    velmo::drawFramePreview(std::as_const(picture.canvas).bitmap(), preview.canvas);
+  });
 }
 
 }  // namespace velmo

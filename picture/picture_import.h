@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -52,20 +53,21 @@ class PictureMemory {
 
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.
-  void drawCentrePreview(Canvas& picture, int brightness, bool blackAndWhite, Canvas& preview,
+  void drawCentrePreview(Image& picture, int brightness, bool blackAndWhite, Image& preview,
                          Gauge& gauge);
-  void drawFramePreview(Canvas& picture, Canvas& preview);
+  void drawFramePreview(Image& picture, Image& preview);
 
  private:
-  // A picture as decoded from these file bytes.
+  // The image (by name) that holds a picture as decoded from these file bytes.
   struct Decoded {
-    const Canvas* picture = nullptr;
+    std::string picture;
     std::vector<std::uint8_t> bytes;
   };
-  // A preview as drawn from a picture with these settings.
+  // The image (by name) that holds a preview as drawn from a picture's image with these
+  // settings.
   struct Drawn {
-    const Canvas* preview = nullptr;
-    const Canvas* picture = nullptr;
+    std::string preview;
+    std::string picture;
     int brightness = 0;
     bool blackAndWhite = false;
     friend bool operator==(const Drawn&, const Drawn&) = default;
@@ -73,9 +75,10 @@ class PictureMemory {
   // Whether the preview holds what it would be drawn from now; if not, draw() runs and
   // the drawing is remembered.
   template <class Draw>
-  bool drawUnlessDrawn(Drawn now, Canvas& picture, Canvas& preview, Draw draw);
-  // Forgets what was remembered about a canvas written on since the memory last saw it.
-  void notice(Canvas& canvas);
+  bool drawUnlessDrawn(Drawn now, Image& picture, Image& preview, Draw draw);
+  // Forgets what was remembered about an image written on since the memory last saw it.
+  void notice(Image& image);
+  void forget(const std::string& image);
 
   std::vector<Decoded> decoded_;
   std::vector<Drawn> drawn_;
