@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/seal_saving.h"
 #include "output/pdf_printer.h"
 #include "platform/cp1251.h"
 #include "platform/font_catalogue.h"
@@ -23,8 +25,9 @@ constexpr int kBadUsage = 1;
 constexpr int kFailed = 2;
 
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|OUT.png [--smear] [--scratch] [--auto]"
+    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
     " [--seed N]\n"
+    "                         [--scale K] [--mirror] [--negative]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf\n";
 
@@ -58,7 +61,7 @@ enum class Effect { Smear, Scratch, Auto };
 
 struct RenderJob {
   std::optional<std::string> design;
-  std::string output;
+  SealPictureRequest output;
   std::vector<Effect> effects;
   std::optional<std::uint32_t> seed;
 };
@@ -72,13 +75,42 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
   return seed;
 }
 
+bool hasExtension(std::string_view fileName) {
+  const std::size_t slash = fileName.find_last_of('/');
+  const std::size_t dot = fileName.find_last_of('.');
+  return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
+// K of --scale: a whole number 1..8.
+std::optional<int> parseScale(std::string_view text) {
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc() || end != text.data() + text.size() || scale < kMinSealScale ||
+      scale > kMaxSealScale) {
+    return std::nullopt;
+  }
+  return scale;
+}
+
 std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
   RenderJob job;
+  bool scaleGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "-o" && hasValue) {
-      job.output = args[++i];
+      job.output.fileName = args[++i];
+    } else if (arg == "--scale" && hasValue) {
+      const std::optional<int> scale = parseScale(args[++i]);
+      if (!scale) {
+        return std::nullopt;
+      }
+      job.output.scale = *scale;
+      scaleGiven = true;
+    } else if (arg == "--mirror") {
+      job.output.engraving.mirrored = true;
+    } else if (arg == "--negative") {
+      job.output.engraving.negative = true;
     } else if (arg == "--seed" && hasValue) {
       job.seed = parseSeed(args[++i]);
       if (!job.seed) {
@@ -96,8 +128,21 @@ std::optional<RenderJob> parseRender(const std::vector<std::string>& args) {
       job.design = arg;
     }
   }
-  if (job.output.empty()) {
+  // The format comes from the output's extension; a name without one is a BMP, as it always
+  // was, and any other extension is bad usage.
+  if (job.output.fileName.empty()) {
     return std::nullopt;
+  }
+  if (hasExtension(job.output.fileName)) {
+    const std::optional<SealFormat> format = sealFormatOfName(job.output.fileName);
+    if (!format) {
+      return std::nullopt;
+    }
+    job.output.format = *format;
+  }
+  const bool vector = job.output.format == SealFormat::Svg || job.output.format == SealFormat::Pdf;
+  if (vector && !scaleGiven) {
+    job.output.scale = kDefaultTraceScale;
   }
   return job;
 }
@@ -131,7 +176,7 @@ int render(const RenderJob& job) {
         break;
     }
   }
-  form.savebmp(job.output);
+  saveSealPicture(form, job.output);
   fonts.saveAnswers();
   return dialogs.status();
 }
@@ -199,8 +244,11 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   try {
     return velmo::run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "velmo-cli: Не хватает памяти.\n";
+    return 2;
   } catch (const std::exception& error) {
-    std::cerr << "velmo-cli: " << error.what() << '\n';
+    std::cerr << "velmo-cli: Непредвиденная ошибка: " << error.what() << '\n';
     return 2;
   }
 }

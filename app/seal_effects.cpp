@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/seal_saving.h"
 #include "output/bmp_export.h"
 #include "output/printing.h"
 #include "picture/ageing.h"
 #include "picture/ink_colour.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -86,9 +89,9 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::Button8Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile("BMP|*.bmp|PNG|*.png", "bmp");
-  if (fileName && !fileName->empty()) {
-    savebmp(*fileName);
+  const std::optional<SealPictureRequest> request = askSealPicture(dialogs_, *settings_);
+  if (request) {
+    saveSealPicture(*this, *request);
   }
 }
 
@@ -99,7 +102,8 @@ void TForm1::savebmp(const std::string& fileName) {
   const Result<void> saved = saveSeal(fileName, std::as_const(Image5.canvas).bitmap(), ink, Gauge2);
   Gauge2.show(false);
   if (!saved) {
-    dialogs_.showMessage(saved.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::saveSeal, shownFileName(fileName), saved.error()));
   }
 }
 
@@ -116,14 +120,14 @@ void TForm1::Button10Click() {
     return;
   }
   if (printer_ == nullptr) {
-    dialogs_.showMessage("There is no default printer currently selected");
+    dialogs_.showMessage(failureMessage(whatFailed::print, cp1251(u8"Принтер не выбран.")));
     return;
   }
   const Result<void> printed =
       printSeal(*printer_, std::as_const(Image5.canvas).bitmap(), marker, dotsPerInch, Gauge2);
   Gauge2.show(false);
   if (!printed) {
-    dialogs_.showMessage(printed.error());
+    dialogs_.showMessage(failureMessage(whatFailed::print, printed.error()));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "params/design_file.h"
 
+#include "platform/cp1251.h"
+
 namespace velmo {
 
 static_assert(sizeof(Point::x) == 4, "vertices are stored as int32");
@@ -9,21 +11,21 @@ namespace {
 // The named ranges the reader refuses to go beyond and the writer refuses to store, so a
 // saved design always loads again.
 struct FieldRange {
-  const char* name;
+  std::u8string_view name;  // begins the sentence
   std::int32_t low;
   std::int32_t high;
 };
 
-constexpr FieldRange kStarIndexRange{"star index", 1, 17};
-constexpr FieldRange kShapeKindRange{"outline kind", 0, 5};
-constexpr FieldRange kVertexCountRange{"vertex count", 0, kMaxVertexCount};
+constexpr FieldRange kStarIndexRange{u8"Номер звезды", 1, 17};
+constexpr FieldRange kShapeKindRange{u8"Вид контура", 0, 5};
+constexpr FieldRange kVertexCountRange{u8"Число вершин", 0, kMaxVertexCount};
 
 std::optional<std::string> rangeError(const FieldRange& range, std::int32_t value) {
   if (value >= range.low && value <= range.high) {
     return std::nullopt;
   }
-  return std::string(range.name) + " " + std::to_string(value) + " is outside " +
-         std::to_string(range.low) + ".." + std::to_string(range.high);
+  return cp1251(range.name) + " " + std::to_string(value) + cp1251(u8" вне пределов ") +
+         std::to_string(range.low) + ".." + std::to_string(range.high) + ".";
 }
 
 void writebyte(std::string& out, std::uint8_t value) {
@@ -38,21 +40,25 @@ std::uint8_t readbyte(DesignReader& in) {
 // A refused value fails the reader, naming the field, unless it failed before.
 void checkField(DesignReader& in, const FieldRange& range, std::int32_t value) {
   if (const std::optional<std::string> error = rangeError(range, value)) {
-    in.fail("Bad design file: " + *error);
+    in.fail(*error);
   }
 }
 
 // Builds the file field by field, keeping the first refusal.
 class Encoder {
  public:
+  // `field` names the text as a sentence begins ("Текст поля Edit3").
   void text(std::string_view value, std::string_view field) {
     if (!writestr(bytes_, value)) {
       refuseLongText(field, value.size());
     }
   }
-  void look(const LineLook& value, std::string_view field) {
+  void text(std::string_view value, const char* control) {
+    text(value, cp1251(u8"Текст поля ") + control);
+  }
+  void look(const LineLook& value, const char* control) {
     if (!writelinefont(bytes_, value)) {
-      refuseLongText("the font of " + std::string(field), value.fontName.size());
+      refuseLongText(cp1251(u8"Название шрифта поля ") + control, value.fontName.size());
     }
   }
   void checked(const FieldRange& range, std::int32_t value) {
@@ -62,7 +68,7 @@ class Encoder {
   }
   void refuse(std::string_view message) {
     if (!error_) {
-      error_ = "Design not saved: " + std::string(message);
+      error_ = std::string(message);
     }
   }
   std::string& bytes() { return bytes_; }
@@ -76,8 +82,9 @@ class Encoder {
 
  private:
   void refuseLongText(std::string_view field, std::size_t size) {
-    refuse(std::string(field) + " holds " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(kMaxTextBytes) + " a text can store");
+    refuse(std::string(field) + cp1251(u8" длиннее ") + std::to_string(kMaxTextBytes) +
+           cp1251(u8" байт, которые помещаются в файл (") + std::to_string(size) +
+           cp1251(u8" байт)."));
   }
 
   std::string bytes_;
@@ -121,7 +128,7 @@ bool writelinefont(std::string& out, const LineLook& look) {
 
 std::optional<std::string_view> DesignReader::take(std::size_t count) {
   if (failed() || bytes_.size() - position_ < count) {
-    fail(std::string(kReadBeyondEndOfFile));
+    fail(kReadBeyondEndOfFile);
     return std::nullopt;
   }
   const std::string_view taken = bytes_.substr(position_, count);
@@ -174,8 +181,9 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
   out.checked(kShapeKindRange, record.shapeKind);
   out.checked(kVertexCountRange, record.vertCount);
   if (static_cast<std::size_t>(record.vertCount) != record.vertices.size()) {
-    out.refuse("vertex count " + std::to_string(record.vertCount) + " differs from the " +
-               std::to_string(record.vertices.size()) + " vertices held");
+    out.refuse(cp1251(u8"Число вершин ") + std::to_string(record.vertCount) +
+               cp1251(u8" не совпадает с числом хранимых вершин ") +
+               std::to_string(record.vertices.size()) + ".");
   }
   for (int i = 0; i < kLineCount; ++i) {
     out.text(record.texts[i], kLineEditNames[i]);
@@ -206,7 +214,7 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
   for (bool flag : record.checkFlags) {
     writebool(bytes, flag);
   }
-  out.text(record.centrePicFile, "the centre picture file name");
+  out.text(record.centrePicFile, cp1251(u8"Имя картинки для центра"));
   writeint(bytes, record.releaseX);
   writeint(bytes, record.releaseY);
   writeint(bytes, record.vertCount);
@@ -217,7 +225,7 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
     writeint(bytes, vertex.y);
   }
   writebool(bytes, record.checkBox22);
-  out.text(record.framePicFile, "the frame picture file name");
+  out.text(record.framePicFile, cp1251(u8"Имя рамки"));
   return std::move(out).finish();
 }
 

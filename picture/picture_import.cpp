@@ -1,5 +1,7 @@
 #include "picture/picture_import.h"
 
+#include <nettle/sha2.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -27,6 +29,20 @@ void sweepGauge(Gauge& gauge) {
     gauge.setProgress(percent);
   }
   gauge.show(false);
+}
+
+PictureMemory::Digest sha256(const std::vector<std::uint8_t>& bytes) {
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, bytes.size(), bytes.data());
+  PictureMemory::Digest digest{};
+  sha256_digest(&context, digest.size(), digest.data());
+  return digest;
+}
+
+// Gives the memory back; assigning an empty list would keep it.
+void release(std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t>().swap(bytes);
 }
 
 bool isEmpty(const Bitmap& picture) {
@@ -99,29 +115,49 @@ void PictureMemory::notice(Image& image) {
 }
 
 void PictureMemory::forget(const std::string& image) {
-  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.picture == image; });
+  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.image->name == image; });
   std::erase_if(
       drawn_, [&](const Drawn& drawn) { return drawn.preview == image || drawn.picture == image; });
 }
 
 Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
+  const Digest digest = sha256(bytes);
+  // What any image written on since holds is no longer what was decoded.
   notice(image);
+  std::vector<Image*> holders;
+  for (const Decoded& decoded : decoded_) {
+    holders.push_back(decoded.image);
+  }
+  for (Image* holder : holders) {
+    notice(*holder);
+  }
   const auto entry = std::find_if(decoded_.begin(), decoded_.end(), [&](const Decoded& decoded) {
-    return decoded.picture == image.name;
+    return decoded.image->name == image.name;
   });
-  if (entry != decoded_.end() && entry->bytes == bytes) {
+  if (entry != decoded_.end() && entry->digest == digest) {
     // The same bytes decode to the same picture, which the image holds untouched.
     sizeToPicture(image);
     return {};
   }
-  Result<Bitmap> picture = decodePicture(bytes);
-  if (!picture) {
-    return Error{picture.error()};
+  Bitmap picture;
+  if (const auto other =
+          std::find_if(decoded_.begin(), decoded_.end(),
+                       [&](const Decoded& decoded) { return decoded.digest == digest; });
+      other != decoded_.end()) {
+    release(bytes);  // before the copy is made
+    picture = std::as_const(other->image->canvas).bitmap();
+  } else {
+    Result<Bitmap> decoded = decodePicture(bytes);
+    release(bytes);
+    if (!decoded) {
+      return Error{decoded.error()};
+    }
+    picture = std::move(decoded).value();
   }
-  takePicture(image, std::move(picture).value());
+  takePicture(image, std::move(picture));
   forget(image.name);
   image.canvas.seen();
-  decoded_.push_back({.picture = image.name, .bytes = std::move(bytes)});
+  decoded_.push_back({.image = &image, .digest = digest});
   return {};
 }
 

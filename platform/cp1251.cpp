@@ -127,4 +127,13 @@ std::string utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8) {
+  // A character replaced by '?' does not come back as itself.
+  std::string bytes = utf8ToCp1251(utf8);
+  if (cp1251ToUtf8(bytes) != utf8) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace velmo

@@ -23,6 +23,10 @@ std::string cp1251ToUtf8(std::string_view bytes);
 // UTF-8 sequence.
 std::string utf8ToCp1251(std::string_view utf8);
 
+// The Windows-1251 bytes of a UTF-8 text, or nothing when a character has no byte there (or
+// the text is not UTF-8): for a name that must come back as it went in.
+std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8);
+
 // The program's own Russian texts are written as UTF-8 literals and held as Windows-1251
 // bytes, like every text: cp1251(u8"Создать!").
 inline std::string cp1251(std::u8string_view text) {

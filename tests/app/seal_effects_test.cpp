@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
 #include "tests/output/recording_printer.h"
 
@@ -229,7 +230,8 @@ TEST_F(SealEffectsTest, SaveButtonWritesTheChosenFile) {
     form.Button8.click();
     EXPECT_EQ(fs::exists(target), press == 2);
   }
-  EXPECT_EQ(dialogs.asked, std::vector<std::string>(3, "save BMP|*.bmp|PNG|*.png bmp"));
+  EXPECT_EQ(dialogs.asked,
+            std::vector<std::string>(3, "save BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf bmp"));
   std::ifstream in(target, std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   ASSERT_EQ(bytes.size(), 590902u);
@@ -239,10 +241,13 @@ TEST_F(SealEffectsTest, SaveButtonWritesTheChosenFile) {
   fs::remove_all(dir);
 }
 
-// A save that fails shows the toolkit's message and hides the gauge.
+// A save that fails shows what failed with which file and why, and hides the gauge.
 TEST_F(SealEffectsTest, FailedSaveShowsTheMessage) {
   form.savebmp("/nonexistent-velmo-folder/seal.bmp");
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"File not found"});
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{cp1251(u8"Не удалось сохранить печать в файл "
+                                            u8"«/nonexistent-velmo-folder/seal.bmp». Файл или "
+                                            u8"папка не найдены.")});
   EXPECT_FALSE(form.Gauge2.visible);
 }
 
@@ -263,7 +268,7 @@ TEST_F(SealEffectsTest, PrintButtonPrintsAfterTheDialog) {
   dialogs.printAnswers = {true};
   form.Button10.click();
   EXPECT_EQ(dialogs.messages,
-            std::vector<std::string>{"There is no default printer currently selected"});
+            std::vector<std::string>{cp1251(u8"Не удалось напечатать печать. Принтер не выбран.")});
 
   form.setPrinter(printer);
   dialogs.printAnswers = {false, true};
