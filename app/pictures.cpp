@@ -97,8 +97,8 @@ bool TForm1::loadbmp(const std::string& fileName) {
       return false;
     }
   }
-  pictureLookup.memory.drawCentrePreview(Image4.canvas.bitmap(), TrackBar1.position,
-                                         CheckBox46.checked, Image3.canvas, Gauge1);
+  pictureLookup.memory.drawCentrePreview(Image4, TrackBar1.position, CheckBox46.checked, Image3,
+                                         Gauge1);
   return true;
 }
 
@@ -112,7 +112,7 @@ bool TForm1::loadbmp2(const std::string& fileName) {
     }
     framePicFile = fileName;
   }
-  pictureLookup.memory.drawFramePreview(Image7.canvas.bitmap(), Image8.canvas);
+  pictureLookup.memory.drawFramePreview(Image7, Image8);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/seal_saving.h"
@@ -98,7 +99,7 @@ void TForm1::savebmp(const std::string& fileName) {
   // The ink entry comes from the sliders as they stand now, even if the seal was drawn in
   // another colour.
   const Color ink = sliderColour(TrackBar2.position, TrackBar3.position, TrackBar4.position);
-  const Result<void> saved = saveSeal(fileName, Image5.canvas.bitmap(), ink, Gauge2);
+  const Result<void> saved = saveSeal(fileName, std::as_const(Image5.canvas).bitmap(), ink, Gauge2);
   Gauge2.show(false);
   if (!saved) {
     dialogs_.showMessage(
@@ -121,7 +122,7 @@ void TForm1::Button10Click() {
     return;
   }
   const Result<void> printed =
-      printSeal(*printer_, Image5.canvas.bitmap(), marker, dotsPerInch, Gauge2);
+      printSeal(*printer_, std::as_const(Image5.canvas).bitmap(), marker, dotsPerInch, Gauge2);
   Gauge2.show(false);
   if (!printed) {
     dialogs_.showMessage(failureMessage(whatFailed::print, printed.error()));

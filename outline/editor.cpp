@@ -253,13 +253,12 @@ OutlineEditor::DrawnCircle OutlineEditor::circleToDraw() const {
           .brushColor = mockup_.brush.color,
           .brushClear = mockup_.brush.clear,
           .a = model_.semiA / 5,
-          .b = model_.semiB / 5,
-          .changes = mockup_.bitmap().changes()};
+          .b = model_.semiB / 5};
 }
 
 BuildResult OutlineEditor::redrawOutline() {
   const bool round = OutlineModel::roundKind(model_.shapeKind);
-  if (round && drawnCircle_ == circleToDraw()) {
+  if (round && !mockup_.writtenSinceSeen() && drawnCircle_ == circleToDraw()) {
     // The pen as clearing leaves it; the circle does not move it.
     mockup_.moveTo(kCentreMarkEnd.x, kCentreMarkEnd.y);
     mockup_.pen.color = clBlack;
@@ -271,9 +270,7 @@ BuildResult OutlineEditor::redrawOutline() {
   }
   clearing();
   const BuildResult result = model_.initthat();
-  if (circle) {
-    circle->changes = mockup_.bitmap().changes();
-  }
+  mockup_.seen();
   drawnCircle_ = circle;
   return result;
 }
