@@ -1,22 +1,12 @@
 #include "params/design_file.h"
 
+#include "params/design_fields.h"
+
 namespace velmo {
 
 static_assert(sizeof(Point::x) == 4, "vertices are stored as int32");
 
 namespace {
-
-// The named ranges the reader refuses to go beyond and the writer refuses to store, so a
-// saved design always loads again.
-struct FieldRange {
-  const char* name;
-  std::int32_t low;
-  std::int32_t high;
-};
-
-constexpr FieldRange kStarIndexRange{"star index", 1, 17};
-constexpr FieldRange kShapeKindRange{"outline kind", 0, 5};
-constexpr FieldRange kVertexCountRange{"vertex count", 0, kMaxVertexCount};
 
 std::optional<std::string> rangeError(const FieldRange& range, std::int32_t value) {
   if (value >= range.low && value <= range.high) {
@@ -42,19 +32,31 @@ void checkField(DesignReader& in, const FieldRange& range, std::int32_t value) {
   }
 }
 
-// Builds the file field by field, keeping the first refusal.
+// Builds the file field by field, keeping the first refusal. The ranges are checked before
+// the fields are written, so a refused value is named even when a text is too long as well.
 class Encoder {
  public:
-  void text(std::string_view value, std::string_view field) {
+  void text(DesignField field, const std::string& value) {
     if (!writestr(bytes_, value)) {
-      refuseLongText(field, value.size());
+      refuseLongText(field.description, value.size());
     }
   }
-  void look(const LineLook& value, std::string_view field) {
+  void look(DesignField field, const LineLook& value) {
     if (!writelinefont(bytes_, value)) {
-      refuseLongText("the font of " + std::string(field), value.fontName.size());
+      refuseLongText("the font of " + std::string(field.description), value.fontName.size());
     }
   }
+  void byte(DesignField, std::uint8_t value, const FieldRange&) { writebyte(bytes_, value); }
+  void int32(DesignField, std::int32_t value) { writeint(bytes_, value); }
+  void count(DesignField, std::int32_t value, const FieldRange&) { writeint(bytes_, value); }
+  void vertices(DesignField, const std::vector<Point>& vertices, std::int32_t) {
+    for (const Point& vertex : vertices) {
+      writeint(bytes_, vertex.x);
+      writeint(bytes_, vertex.y);
+    }
+  }
+  void flag(DesignField, bool value) { writebool(bytes_, value); }
+
   void checked(const FieldRange& range, std::int32_t value) {
     if (const std::optional<std::string> message = rangeError(range, value)) {
       refuse(*message);
@@ -65,7 +67,6 @@ class Encoder {
       error_ = "Design not saved: " + std::string(message);
     }
   }
-  std::string& bytes() { return bytes_; }
 
   Result<std::string> finish() && {
     if (error_) {
@@ -82,6 +83,34 @@ class Encoder {
 
   std::string bytes_;
   std::optional<std::string> error_;
+};
+
+// Reads the file field by field; a refused value fails the reader where it stands.
+struct Decoder {
+  DesignReader& in;
+
+  void text(DesignField, std::string& value) { value = readstr(in); }
+  void look(DesignField, LineLook& value) { value = readlinefont(in); }
+  void byte(DesignField, std::uint8_t& value, const FieldRange& range) {
+    value = readbyte(in);
+    checkField(in, range, value);
+  }
+  void int32(DesignField, std::int32_t& value) { value = readint(in); }
+  void count(DesignField, std::int32_t& value, const FieldRange& range) {
+    value = readint(in);
+    checkField(in, range, value);
+  }
+  void vertices(DesignField, std::vector<Point>& vertices, std::int32_t count) {
+    if (in.failed()) {
+      return;  // the count may be anything
+    }
+    vertices.resize(static_cast<std::size_t>(count));
+    for (Point& vertex : vertices) {
+      vertex.x = readint(in);
+      vertex.y = readint(in);
+    }
+  }
+  void flag(DesignField, bool& value) { value = readbool(in); }
 };
 
 }  // namespace
@@ -177,99 +206,14 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
     out.refuse("vertex count " + std::to_string(record.vertCount) + " differs from the " +
                std::to_string(record.vertices.size()) + " vertices held");
   }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.text(record.texts[i], kLineEditNames[i]);
-  }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.text(record.fontNames[i], kFontBoxNames[i]);
-  }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.look(record.looks[i], kLineEditNames[i]);
-  }
-  std::string& bytes = out.bytes();
-  writebyte(bytes, record.starIndex);
-  for (std::int32_t position : record.upDownPositions) {
-    writeint(bytes, position);
-  }
-  for (std::int32_t position : record.trackBarPositions) {
-    writeint(bytes, position);
-  }
-  writeint(bytes, record.shape2Left);
-  writeint(bytes, record.shape2Top);
-  writebyte(bytes, record.shapeKind);
-  for (std::int32_t value : record.spinEditValues) {
-    writeint(bytes, value);
-  }
-  for (int i = 0; i < kDisplayTextCount; ++i) {
-    out.text(record.displayTexts[i], kDisplayEditNames[i]);
-  }
-  for (bool flag : record.checkFlags) {
-    writebool(bytes, flag);
-  }
-  out.text(record.centrePicFile, "the centre picture file name");
-  writeint(bytes, record.releaseX);
-  writeint(bytes, record.releaseY);
-  writeint(bytes, record.vertCount);
-  writeint(bytes, record.semiA);
-  writeint(bytes, record.semiB);
-  for (const Point& vertex : record.vertices) {
-    writeint(bytes, vertex.x);
-    writeint(bytes, vertex.y);
-  }
-  writebool(bytes, record.checkBox22);
-  out.text(record.framePicFile, "the frame picture file name");
+  forEachDesignField(record, out);
   return std::move(out).finish();
 }
 
 Result<DesignRecord> decodeDesign(std::string_view bytes) {
   DesignReader in(bytes);
   DesignRecord record;
-  for (std::string& text : record.texts) {
-    text = readstr(in);
-  }
-  for (std::string& name : record.fontNames) {
-    name = readstr(in);
-  }
-  for (LineLook& look : record.looks) {
-    look = readlinefont(in);
-  }
-  record.starIndex = readbyte(in);
-  checkField(in, kStarIndexRange, record.starIndex);
-  for (std::int32_t& position : record.upDownPositions) {
-    position = readint(in);
-  }
-  for (std::int32_t& position : record.trackBarPositions) {
-    position = readint(in);
-  }
-  record.shape2Left = readint(in);
-  record.shape2Top = readint(in);
-  record.shapeKind = readbyte(in);
-  checkField(in, kShapeKindRange, record.shapeKind);
-  for (std::int32_t& value : record.spinEditValues) {
-    value = readint(in);
-  }
-  for (std::string& text : record.displayTexts) {
-    text = readstr(in);
-  }
-  for (bool& flag : record.checkFlags) {
-    flag = readbool(in);
-  }
-  record.centrePicFile = readstr(in);
-  record.releaseX = readint(in);
-  record.releaseY = readint(in);
-  record.vertCount = readint(in);
-  checkField(in, kVertexCountRange, record.vertCount);
-  record.semiA = readint(in);
-  record.semiB = readint(in);
-  if (!in.failed()) {
-    record.vertices.resize(static_cast<std::size_t>(record.vertCount));
-  }
-  for (Point& vertex : record.vertices) {
-    vertex.x = readint(in);
-    vertex.y = readint(in);
-  }
-  record.checkBox22 = readbool(in);
-  record.framePicFile = readstr(in);
+  forEachDesignField(record, Decoder{in});
   if (in.failed()) {
     return Error{in.error()};
   }
