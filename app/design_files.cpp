@@ -218,11 +218,16 @@ bool TForm1::loadparams(const std::string& fileName) {
     dialogs_.showMessage(design.error());
     return false;
   }
+  restoreDesign(design.value(), fileName);
+  return true;
+}
+
+void TForm1::restoreDesign(const DesignRecord& design, const std::string& designFile) {
   {
     // Pictures the design names relatively are also looked for beside the design file.
-    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(fileName);
-    restoreControls(*this, design.value());
-    restorePicturesAndOutline(*this, design.value());
+    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(designFile);
+    restoreControls(*this, design);
+    restorePicturesAndOutline(*this, design);
   }
   if (sealPageShown) {
     hide1(false);
@@ -232,7 +237,6 @@ bool TForm1::loadparams(const std::string& fileName) {
     hide2(false);
     hide1(true);
   }
-  return true;
 }
 
 void TForm1::Button15Click() {

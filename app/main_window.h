@@ -405,6 +405,10 @@ class TForm1 {
   // page). The file is read and checked whole first: false, with the message shown, when it
   // is refused, and then nothing of the design has changed.
   bool loadparams(const std::string& fileName);
+  // Restores a design as loadparams restores a file's, for a design checked elsewhere (a
+  // file read and then changed, a JSON form). Pictures it names relatively are also looked
+  // for in the folder of designFile, when one is given.
+  void restoreDesign(const DesignRecord& design, const std::string& designFile);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
   // ---- end of the design files ----
