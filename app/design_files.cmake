@@ -1,4 +1,5 @@
 # Saving the design into design files and restoring it from them.
 target_sources(velmo_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/design_files.cpp)
-# The names of the seal files that one run makes from many designs or table rows.
-target_sources(velmo_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/output_names.cpp)
+# Seals made without a window, one or many a run, and the names of their files.
+target_sources(velmo_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cli_seals.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/output_names.cpp)
