@@ -3,6 +3,7 @@
 // a message box goes to standard error.
 #include <malloc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -148,26 +149,25 @@ int renderMany(const CommandLine& line) {
   if (!prepareOutputFolder(folder)) {
     return kFailed;
   }
-  const FontCatalogue fonts;
   int status = 0;
-  std::map<std::string, std::string> madeFrom;  // output file -> the design that made it
+  std::vector<SealJob> jobs;
+  std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
-    CommandLineDialogs dialogs(false, design);
     const std::string name = safeFileName(std::filesystem::path(design).stem().string());
     const std::string output = (folder / (name + "." + std::string(extensionOf(format)))).string();
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
-      dialogs.report("печать " + output + " уже сделана из " + earlier->second +
-                     ", этот макет пропущен");
+      CommandLineDialogs(false, design)
+          .report("печать " + output + " уже делается из " + earlier->second +
+                  ", этот макет пропущен");
       status = kFailed;
       continue;
     }
     DesignSource source;
     source.file = design;
-    if (makeSeal(fonts, dialogs, source, line.recipe, output) != 0) {
-      status = kFailed;
-    }
+    jobs.push_back({design, std::move(source), output});
   }
-  return status;
+  const FontCatalogue fonts;
+  return std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
 }
 
 int render(const std::vector<std::string>& args) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <map>
@@ -124,17 +125,17 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
     return kFailed;
   }
 
-  const FontCatalogue fonts;
   const std::vector<std::size_t> fields = fieldColumns(table.value());
-  std::map<std::string, std::size_t> madeBy;  // output file -> the row that made it
+  std::vector<SealJob> jobs;
+  std::map<std::string, std::size_t> madeBy;  // output file -> the row that makes it
   int status = 0;
   for (const CsvRow& row : table.value().rows) {
-    CommandLineDialogs dialogs(false, tableFile + ", строка " + std::to_string(row.number));
+    const std::string subject = tableFile + ", строка " + std::to_string(row.number);
     DesignSource source{templateFile, design.value()};
-    bool refused = false;
     for (const FieldSetting& setting : recipe.settings) {
       (void)setDesignField(*source.design, setting.name, setting.value);  // checked before
     }
+    bool refused = false;
     for (std::size_t column : fields) {
       if (const std::optional<FieldRefusal> refusal =
               setDesignField(*source.design, table.value().columns[column], row.cells[column])) {
@@ -148,18 +149,22 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
         [&](const std::string& column) { return row.cells[columnIndex.at(column)]; });
     if (!refused) {
       if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
-        dialogs.report("печать " + output + " уже сделана из строки " +
-                       std::to_string(earlier->second) + ", эта строка пропущена");
+        CommandLineDialogs(false, subject)
+            .report("печать " + output + " уже делается из строки " +
+                    std::to_string(earlier->second) + ", эта строка пропущена");
         refused = true;
       }
     }
-    // The row's fields are in the design now; the recipe's settings went in first.
-    const SealRecipe rowRecipe{recipe.effects, recipe.seed, {}};
-    if (refused || makeSeal(fonts, dialogs, source, rowRecipe, output) != 0) {
+    if (refused) {
       status = kFailed;
+      continue;
     }
+    jobs.push_back({subject, std::move(source), output});
   }
-  return status;
+  // The rows' fields are in their designs now, the command line's settings first.
+  const SealRecipe rowRecipe{recipe.effects, recipe.seed, {}};
+  const FontCatalogue fonts;
+  return std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
 }
 
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output) {

@@ -86,4 +86,22 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
 int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
              const SealRecipe& recipe, const std::string& output);
 
+// One seal of a run that makes many: what names it in messages, its design and its file.
+struct SealJob {
+  std::string subject;
+  DesignSource source;
+  std::string output;
+};
+
+// How many processes share a batch's seals: one for each processor, at most 8, never more
+// than the seals after the first.
+int batchWorkers(std::size_t jobs);
+
+// Makes every job's seal as makeSeal does. The first is made here, so the fonts it needs are
+// started once for all; with workers > 1 the others are then shared among that many
+// processes forked from this one, each making every workers-th seal on its own form, so each
+// seal is still the file its own run makes. The status: 0, or kFailed when any seal failed.
+int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
+              int workers);
+
 }  // namespace velmo

@@ -151,6 +151,7 @@ TEST_F(CliBatchTest, SetIsTheSameAsADesignHoldingTheValue) {
   EXPECT_EQ(run({"print", base, "--set", "Edit5=Тверь", "-o", folder.file("set.pdf")}).status, 0);
   EXPECT_EQ(run({"print", holdingFile, "-o", folder.file("holding.pdf")}).status, 0);
   EXPECT_GT(readBytes(folder.file("set.pdf")).size(), 1000u);
+  EXPECT_EQ(readBytes(folder.file("set.pdf")), readBytes(folder.file("holding.pdf")));
 }
 
 // Protects --set refusals: an unknown field is bad usage, a refused value a failure; both
