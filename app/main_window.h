@@ -306,8 +306,7 @@ class TForm1 {
   const FontEngine& fonts() const { return fonts_; }
   UserDialogs& dialogs() { return dialogs_; }
 
-  // The program's one random generator, seeded from the clock at start.
-  std::mt19937& randomGenerator() { return random_; }
+  // The program's one random generator is seeded from the clock at start.
   void seedRandom(std::uint32_t seed) { random_.seed(seed); }
   // 0 <= result < range (range > 0), taken from the top of one 32-bit draw as the classic
   // runtime's Random(range) does, so a seed gives the same sequence everywhere.

@@ -1,37 +1,45 @@
-# A folder's library takes its sources from the folder's *.cmake fragments (one per concern,
-# each calling target_sources on the library), so concerns can land independently.
-function(velmo_folder_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  file(GLOB fragments CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
-  list(SORT fragments)
-  if(ARG_SOURCES OR fragments)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_include_directories(${name} PUBLIC ${VELMO_SOURCE_ROOT})
-    foreach(fragment IN LISTS fragments)
-      include(${fragment})
-    endforeach()
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
+# Layers that hold. Headers are included by folder ("platform/canvas.h"), but no target sees the
+# source root: each target gets an include directory of its own in the build tree that holds a
+# symlink per folder it may use (build/include/velmo_render/render -> <source>/render). A
+# folder's library exposes only its own folder that way, so a library sees the headers of what
+# it links and nothing else, and an include from a higher layer does not compile.
+
+# velmo_expose(target PUBLIC|PRIVATE|INTERFACE folder...): the target, and with PUBLIC or
+# INTERFACE whatever links it, may include the headers of these source folders.
+function(velmo_expose target scope)
+  set(dir ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${dir})
+  foreach(folder IN LISTS ARGN)
+    file(CREATE_LINK ${VELMO_SOURCE_ROOT}/${folder} ${dir}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${dir})
 endfunction()
 
-# A folder's test program, likewise filled by the fragments in tests/<folder>/.
+# velmo_folder_library(name SOURCES ... [PUBLIC libs...] [PRIVATE libs...]): the static library
+# of the current folder. PUBLIC are the libraries whose headers the folder's own headers include;
+# PRIVATE those only its sources use.
+function(velmo_folder_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  velmo_expose(${name} PUBLIC ${folder})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# The tests' and benchmarks' own helpers (tests/<folder>/*.h, tools/bmp_writer.*): a test
+# program sees them beside the libraries it links.
+add_library(velmo_test_support INTERFACE)
+velmo_expose(velmo_test_support INTERFACE tests tools)
+
+# velmo_folder_tests(name SOURCES ... LIBS ...): the test program of one tests/<folder>/, every
+# test labelled "core" so that the sanitizer build can run just those.
 function(velmo_folder_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  file(GLOB fragments CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
-  list(SORT fragments)
-  if(NOT ARG_SOURCES AND NOT fragments)
-    return()
-  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main
+                                        GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VELMO_FIXTURES_DIR="${VELMO_SOURCE_ROOT}/tests/fixtures"
     VELMO_SOURCE_ROOT="${VELMO_SOURCE_ROOT}")
-  foreach(fragment IN LISTS fragments)
-    include(${fragment})
-  endforeach()
   gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -14,10 +14,14 @@ using Real = long double;
 std::int32_t roundHalfEven(Real value);
 
 // A value stored in a single-precision variable at that point of a computation.
-inline float toSingle(Real value) { return static_cast<float>(value); }
+inline float toSingle(Real value) {
+  return static_cast<float>(value);
+}
 
 // Lengths set in tenths of a millimetre become model pixels: value * 384 div 209.
-inline std::int32_t tenthsMmToPixels(std::int32_t tenths) { return tenths * 384 / 209; }
+inline std::int32_t tenthsMmToPixels(std::int32_t tenths) {
+  return tenths * 384 / 209;
+}
 
 // 32-bit arithmetic that wraps instead of overflowing, for products and sums that the given
 // formulas can push past the 32-bit range.

@@ -11,9 +11,17 @@ TEST(Arith, RoundHalfEvenTable) {
     Real value;
     std::int32_t expected;
   };
-  const Case cases[] = {{4.5L, 4},   {7.5L, 8},    {1.5L, 2},          {2.5L, 2},
-                        {-2.5L, -2}, {-3.5L, -4},  {424.26L, 424},     {0.49999L, 0},
-                        {-0.5L, 0},  {282.5L, 282}, {2147483647.0L, 2147483647}};
+  const Case cases[] = {{4.5L, 4},
+                        {7.5L, 8},
+                        {1.5L, 2},
+                        {2.5L, 2},
+                        {-2.5L, -2},
+                        {-3.5L, -4},
+                        {424.26L, 424},
+                        {0.49999L, 0},
+                        {-0.5L, 0},
+                        {282.5L, 282},
+                        {2147483647.0L, 2147483647}};
   for (const Case& c : cases) {
     EXPECT_EQ(roundHalfEven(c.value), c.expected) << static_cast<double>(c.value);
   }

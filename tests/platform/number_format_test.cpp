@@ -103,10 +103,10 @@ TEST(NumberFormatTest, SeparatorFollowsTheLocale) {
     const char* point;
     char expected;
   };
-  const Case cases[] = {{"ru_RU.UTF-8", ",", ','}, {"en_US.UTF-8", ".", '.'},
-                        {"de_DE.UTF-8", ",", ','}, {"C", ".", ','},
-                        {"POSIX", ".", ','},       {"C.UTF-8", ".", ','},
-                        {nullptr, ".", ','},       {"xx_XX.UTF-8", "\xD9\xAB", '.'},
+  const Case cases[] = {{"ru_RU.UTF-8", ",", ','},    {"en_US.UTF-8", ".", '.'},
+                        {"de_DE.UTF-8", ",", ','},    {"C", ".", ','},
+                        {"POSIX", ".", ','},          {"C.UTF-8", ".", ','},
+                        {nullptr, ".", ','},          {"xx_XX.UTF-8", "\xD9\xAB", '.'},
                         {"en_US.UTF-8", nullptr, '.'}};
   for (const Case& c : cases) {
     EXPECT_EQ(decimalSeparatorFor(c.name, c.point), c.expected) << (c.name ? c.name : "null");

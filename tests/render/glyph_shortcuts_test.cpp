@@ -130,7 +130,7 @@ TEST_F(GlyphShortcutsTest, RotcharLeavesWhatThePlainWayLeaves) {
 }
 
 // An ellipse's arc worked out afresh: its points from their own sines and cosines, then the
-// walk by length and the tangent of a glyph's place.
+// walk by length, and a glyph's angle straight from the direction of the arc at its place.
 struct FreshArc {
   FreshArc(const OutlineModel& outline, std::int32_t offset) : outLast(outline.outLast) {
     for (int i = 0; i < GlyphPlacement::kArcPoints; ++i) {
@@ -154,21 +154,18 @@ struct FreshArc {
     }
     const std::int32_t px = roundHalfEven(x[i]);
     const std::int32_t py = roundHalfEven(y[i]);
+    // The glyph stands along the arc's direction between this point and the next (the first
+    // after the last), measured clockwise from the x axis in quarter-degrees, the direction's
+    // sense taken from the quarter of the canvas the glyph's place lies in: rightward below the
+    // centre, leftward above it; upward right of the centre, downward left of it.
     const int j = i + 1 < GlyphPlacement::kArcPoints ? i + 1 : 0;
-    const Real dx = static_cast<Real>(x[i]) - x[j];
-    const Real dy = static_cast<Real>(y[i]) - y[j];
-    std::int32_t slope = 360;
-    if (dx != 0) {
-      const float ratio = toSingle(std::fabs(dy) / std::fabs(dx));
-      slope = roundHalfEven(std::atan(static_cast<Real>(ratio)) * 180.0L *
-                            (1.0L / std::numbers::pi_v<Real>)*4.0L);
-    }
-    std::int32_t a = slope - 360;
-    a = px < 0 ? a + 720 : 1440 - a;
-    if (py < 0) {
-      a = 1440 - a;
-    }
-    return {{px + 384, py + 384}, (1800 - a + 1440) % 1440};
+    const Real dx = std::fabs(static_cast<Real>(x[i]) - x[j]);
+    const Real dy = std::fabs(static_cast<Real>(y[i]) - y[j]);
+    const Real towardX = py < 0 ? -dx : dx;
+    const Real towardY = px < 0 ? dy : -dy;
+    const std::int32_t clockwise =
+        roundHalfEven(-std::atan2(towardY, towardX) * (720.0L / std::numbers::pi_v<Real>));
+    return {{px + 384, py + 384}, ((clockwise % 1440) + 1440) % 1440};
   }
 
   std::int32_t outLast;

@@ -1,2 +1,0 @@
-# The text rings' handlers: cirall, cirstring and the ring decorations over the form's controls.
-target_sources(velmo_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rings.cpp)

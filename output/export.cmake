@@ -1,9 +1,0 @@
-# The seal as a picture file: the two-colour BMP and the PNG with transparent paper.
-target_sources(velmo_output PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/bmp_export.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/png_export.cpp)
-target_link_libraries(velmo_output PRIVATE PkgConfig::STB)
-# The export turns every one of the 768 x 768 pixels into a byte; GCC vectorises that loop
-# at -O2 only when asked to.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/bmp_export.cpp PROPERTIES
-  COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-ftree-vectorize>)

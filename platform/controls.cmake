@@ -1,1 +1,0 @@
-target_sources(velmo_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls.cpp)

@@ -1,2 +1,0 @@
-# The seal page's ink, ageing, export and printing handlers.
-target_sources(velmo_app_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/seal_effects_test.cpp)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/font_catalogue.h"
+#include "platform/user_dialogs.h"
+#include "window/form_window.h"
+#include "window/main_form.h"
+
+namespace velmo::qt::test {
+
+// Dialogs that answer at once: no file chosen, messages recorded, printing confirmed or not.
+class AnsweringDialogs final : public UserDialogs {
+ public:
+  explicit AnsweringDialogs(bool confirmsPrinting) : confirmsPrinting_(confirmsPrinting) {}
+
+  std::optional<std::string> openFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void showMessage(std::string_view text) override { messages.emplace_back(text); }
+  bool confirmPrint() override { return confirmsPrinting_; }
+
+  std::vector<std::string> messages;
+
+ private:
+  bool confirmsPrinting_;
+};
+
+// The real form of a window test in the real window, made anew for every test function over
+// the machine's fonts, which are read once.
+class FormUnderTest {
+ protected:
+  void readFonts() { fonts_ = std::make_unique<FontCatalogue>(); }
+
+  // A fresh form at its start; its window follows with showWindow, once the form is set up.
+  void makeForm(bool confirmsPrinting = false) {
+    dialogs_ = std::make_unique<AnsweringDialogs>(confirmsPrinting);
+    form_ = std::make_unique<TForm1>(*fonts_, *dialogs_);
+  }
+  void showWindow() {
+    window_ = std::make_unique<FormWindow>(describeForm(*form_));
+    window_->show();
+  }
+  void dropForm() {
+    window_.reset();
+    form_.reset();
+    dialogs_.reset();
+  }
+
+  template <class Widget>
+  Widget& shown(const Control& control) {
+    auto* found = qobject_cast<Widget*>(window_->widgetFor(control));
+    if (found == nullptr) {
+      qFatal("no widget of the expected class for %s", control.name.c_str());
+    }
+    return *found;
+  }
+
+  void click(const Button& button) {
+    QTest::mouseClick(&shown<QPushButton>(button), Qt::LeftButton);
+  }
+  // The button, which must carry this caption.
+  void click(const Button& button, const char* caption) {
+    auto& widget = shown<QPushButton>(button);
+    QCOMPARE(widget.text(), QString::fromUtf8(caption));
+    QTest::mouseClick(&widget, Qt::LeftButton);
+  }
+
+  std::unique_ptr<FontCatalogue> fonts_;
+  std::unique_ptr<AnsweringDialogs> dialogs_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<FormWindow> window_;
+};
+
+}  // namespace velmo::qt::test

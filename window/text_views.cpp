@@ -1,0 +1,137 @@
+// Views of the controls that show text: labels, edit boxes, combo boxes, check boxes, buttons.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "window/bound_view.h"
+#include "window/convert.h"
+
+namespace velmo::qt {
+namespace {
+
+// Labels and check boxes are see-through: the window's black shows behind their text.
+class LabelView : public BoundView<Label, QLabel> {
+ public:
+  LabelView(Label& model, QWidget& parent) : BoundView(model, new QLabel(&parent)) {
+    view_.setTextFormat(Qt::PlainText);
+    view_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+ protected:
+  void syncContent() override {
+    setColor(view_, QPalette::WindowText, model_.font.color);
+    showText(view_, toQString(model_.caption));
+  }
+};
+
+class EditView : public BoundView<Edit, QLineEdit> {
+ public:
+  EditView(Edit& model, ViewHost& host, QWidget& parent)
+      : BoundView(model, new QLineEdit(&parent)) {
+    QObject::connect(&view_, &QLineEdit::textEdited, &view_, [&model, &host](const QString& text) {
+      host.run([&] { model.setText(fromShownText(text, model.font.name)); });
+    });
+  }
+
+ protected:
+  void syncContent() override {
+    view_.setReadOnly(model_.readOnly);
+    // One Windows-1251 byte per character.
+    view_.setMaxLength(static_cast<int>(std::min<std::size_t>(model_.maxLength, 32767)));
+    showBoxColors(view_, model_);
+    // A text the program set (typing already matches the model) shows from its start, as a
+    // freshly filled box does, rather than from where Qt leaves the cursor: its end.
+    const QString shown = toShownText(model_.text, model_.font.name);
+    if (view_.text() != shown) {
+      view_.setText(shown);
+      view_.setCursorPosition(0);
+    }
+  }
+};
+
+class ComboBoxView : public BoundView<ComboBox, QComboBox> {
+ public:
+  ComboBoxView(ComboBox& model, ViewHost& host, QWidget& parent)
+      : BoundView(model, new QComboBox(&parent)) {
+    view_.setEditable(true);
+    view_.setInsertPolicy(QComboBox::NoInsert);
+    // Completion would rewrite the typed text behind the model's back.
+    view_.setCompleter(nullptr);
+    QObject::connect(&view_, &QComboBox::activated, &view_,
+                     [&model, &host](int index) { host.run([&] { model.select(index); }); });
+    QObject::connect(
+        view_.lineEdit(), &QLineEdit::textEdited, &view_,
+        [&model, &host](const QString& text) { host.run([&] { model.type(toBytes(text)); }); });
+  }
+
+ protected:
+  void syncContent() override {
+    if (shownItems_ != model_.items) {
+      QStringList items;
+      items.reserve(static_cast<qsizetype>(model_.items.size()));
+      for (const std::string& item : model_.items) {
+        items.append(toQString(item));
+      }
+      view_.clear();
+      view_.addItems(items);
+      shownItems_ = model_.items;
+    }
+    showBoxColors(view_, model_);
+    showComboText(view_, model_.itemIndex, toQString(model_.text));
+  }
+
+ private:
+  std::vector<std::string> shownItems_;
+};
+
+class CheckBoxView : public BoundView<CheckBox, QCheckBox> {
+ public:
+  CheckBoxView(CheckBox& model, ViewHost& host, QWidget& parent)
+      : BoundView(model, new QCheckBox(&parent)) {
+    QObject::connect(&view_, &QCheckBox::clicked, &view_, [&model, &host](bool checked) {
+      host.run([&] { model.setChecked(checked); });
+    });
+  }
+
+ protected:
+  void syncContent() override {
+    setColor(view_, QPalette::WindowText, model_.font.color);
+    showText(view_, toQString(model_.caption));
+    view_.setChecked(model_.checked);
+  }
+};
+
+// Buttons keep the style's own colours, as the toolkit's push buttons do.
+class ButtonView : public BoundView<Button, QPushButton> {
+ public:
+  ButtonView(Button& model, ViewHost& host, QWidget& parent)
+      : BoundView(model, new QPushButton(&parent)) {
+    view_.setAutoDefault(false);
+    QObject::connect(&view_, &QPushButton::clicked, &view_,
+                     [&model, &host] { host.run([&] { model.click(); }); });
+  }
+
+ protected:
+  void syncContent() override { showText(view_, toQString(model_.caption)); }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeLabelView(Label& model, QWidget& parent) {
+  return std::make_unique<LabelView>(model, parent);
+}
+std::unique_ptr<ControlView> makeEditView(Edit& model, ViewHost& host, QWidget& parent) {
+  return std::make_unique<EditView>(model, host, parent);
+}
+std::unique_ptr<ControlView> makeComboBoxView(ComboBox& model, ViewHost& host, QWidget& parent) {
+  return std::make_unique<ComboBoxView>(model, host, parent);
+}
+std::unique_ptr<ControlView> makeCheckBoxView(CheckBox& model, ViewHost& host, QWidget& parent) {
+  return std::make_unique<CheckBoxView>(model, host, parent);
+}
+std::unique_ptr<ControlView> makeButtonView(Button& model, ViewHost& host, QWidget& parent) {
+  return std::make_unique<ButtonView>(model, host, parent);
+}
+
+}  // namespace velmo::qt
