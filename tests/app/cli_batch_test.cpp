@@ -226,13 +226,26 @@ TEST_F(CliBatchTest, MergeMakesOneSealPerRow) {
 TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
   const std::string templ = designFile(defaultDesign(), "template.v61");
   const std::string table = folder.file("table.csv");
-  writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\n");
+  writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\n/one,Снова\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "velmo-cli: " + table +
                             ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
                             "кодировку Windows-1251\n");
-  EXPECT_TRUE(std::filesystem::exists(folder.file("out/one.png")));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("out/_one.png")));
+  // A row that would overwrite an earlier row's seal is refused.
+  writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\none,Снова\n");
+  std::filesystem::remove_all(folder.file("out"));
+  const CliRun twice = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_EQ(twice.err, "velmo-cli: " + table +
+                           ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
+                           "кодировку Windows-1251\n"
+                           "velmo-cli: " +
+                           table + ", строка 5: печать " + folder.file("out/one.png") +
+                           " уже делается из строки 2, эта строка пропущена\n");
+  EXPECT_EQ(readBytes(folder.file("out/one.png")),
+            singleRender({templ, "--set", "Edit1=Первый"}, "one.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.file("out/two.png")));
   EXPECT_TRUE(std::filesystem::exists(folder.file("out/three.png")));
 
