@@ -113,6 +113,7 @@ std::string atLine(std::size_t line) {
 struct ParsedDesign {
   json members;
   std::map<std::string, std::size_t> lines;
+  std::size_t endLine = 1;  // where the object closes: a missing member belonged before it
 };
 
 Result<ParsedDesign> parseMembers(std::string_view text) {
@@ -146,6 +147,7 @@ Result<ParsedDesign> parseMembers(std::string_view text) {
   if (!parsed.members.is_object()) {
     return Error{atLine(1) + "нужен объект JSON с полями макета"};
   }
+  parsed.endLine = lineAt(text, text.rfind('}'));
   return parsed;
 }
 
@@ -218,7 +220,7 @@ class JsonReader {
     const std::string name(field.name);
     const auto found = parsed_.members.find(name);
     if (found == parsed_.members.end()) {
-      error_ = "нет поля " + name;
+      error_ = atLine(parsed_.endLine) + "нет поля " + name;
       return nullptr;
     }
     return &*found;

@@ -134,7 +134,8 @@ TEST(DesignJson, BadFormsAreRefusedNamingLineAndField) {
       {"vertex count and vertices disagree", withMember("\"vertCount\": 0", "\"vertCount\": 1"),
        "строка " + std::to_string(lineOf(plain, "\"vertices\"")) +
            ": поле vertices: 0 вершин, а vertCount 1"},
-      {"missing field", withMember("\"semiB\": 350,\n", ""), "нет поля semiB"},
+      {"missing field", withMember("\"semiB\": 350,\n", ""),
+       "строка " + std::to_string(lineOf(plain, "}") - 1) + ": нет поля semiB"},
       {"repeated field", withMember(star, star + ",\n  " + star),
        "строка " + std::to_string(starLine + 1) + ": поле starIndex записано второй раз"},
       {"not an object", "[1, 2]", "строка 1: нужен объект JSON с полями макета"},
