@@ -228,7 +228,8 @@ int merge(const std::vector<std::string>& args) {
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
-  return mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  return status == kBadUsage ? usage() : status;
 }
 
 int dump(const std::vector<std::string>& args) {

@@ -116,7 +116,7 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
     if (!columnIndex.contains(column)) {
       printFailure("в таблице " + tableFile + " нет столбца «" + column +
                    "», названного в образце имени «" + patternText + "»");
-      return kFailed;
+      return kBadUsage;
     }
   }
   if (!prepareOutputFolder(std::filesystem::path(pattern.value().fill([](const std::string&) {

@@ -17,6 +17,8 @@ bool prepareOutputFolder(const std::filesystem::path& folder);
 // One seal for each row of the table: the template, then the command line's settings, then
 // the row's cells in the columns that name fields, saved under the pattern filled from the
 // row. A row that fails is reported with its row (and column) and the others are still made.
+// A pattern that is refused, or names a column the table lacks, is bad usage (kBadUsage), and
+// nothing is made.
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
                const std::string& pattern, const SealRecipe& recipe);
 

@@ -255,7 +255,7 @@ TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
     std::string message;
   } patterns[] = {
       {folder.file("bad/seal.png"), 1, "нет ни одного {столбца}"},
-      {folder.file("bad/{town}.png"), 2, "нет столбца «town»"},
+      {folder.file("bad/{town}.png"), 1, "нет столбца «town»"},
       {folder.file("bad/{file}.jpg"), 1, "должен кончаться на .png"},
   };
   for (const auto& p : patterns) {
