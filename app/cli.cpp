@@ -133,7 +133,9 @@ int renderOne(const CommandLine& line) {
   if (!line.files.empty()) {
     source.file = line.files.front();
   }
-  return makeSeal(fonts, dialogs, source, line.recipe, *line.output);
+  const int status = makeSeal(fonts, dialogs, source, line.recipe, *line.output);
+  fonts.saveAnswers();
+  return status;
 }
 
 // Every design into the folder as <design's name>.<format>, one start-up for all; a design
@@ -167,7 +169,9 @@ int renderMany(const CommandLine& line) {
     jobs.push_back({design, std::move(source), output});
   }
   const FontCatalogue fonts;
-  return std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
+  status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
+  fonts.saveAnswers();
+  return status;
 }
 
 int render(const std::vector<std::string>& args) {
@@ -193,6 +197,7 @@ int resave(const std::string& input, const std::string& output) {
   if (!form.loadparams(input) || !form.saveparams(output)) {
     return kFailed;
   }
+  fonts.saveAnswers();
   return dialogs.status();
 }
 
@@ -217,6 +222,7 @@ int print(const std::vector<std::string>& args) {
     return kFailed;
   }
   form.Button10Click();
+  fonts.saveAnswers();
   return dialogs.status();
 }
 

@@ -164,7 +164,9 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
   // The rows' fields are in their designs now, the command line's settings first.
   const SealRecipe rowRecipe{recipe.effects, recipe.seed, {}};
   const FontCatalogue fonts;
-  return std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  fonts.saveAnswers();
+  return status;
 }
 
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output) {

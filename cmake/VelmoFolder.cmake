@@ -15,15 +15,33 @@ function(velmo_expose target scope)
   target_include_directories(${target} ${scope} ${dir})
 endfunction()
 
-# velmo_folder_library(name SOURCES ... [PUBLIC libs...] [PRIVATE libs...]): the static library
-# of the current folder. PUBLIC are the libraries whose headers the folder's own headers include;
-# PRIVATE those only its sources use.
+# Every source of the current folder is in its list (or named as built elsewhere), and no
+# *.cmake fragment of the earlier layout is left: a source merged in but listed nowhere would
+# otherwise drop out of the build without a word.
+function(velmo_check_listed listed)
+  file(GLOB present CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+  file(RELATIVE_PATH folder ${VELMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(file IN LISTS present)
+    if(NOT file IN_LIST listed)
+      message(FATAL_ERROR "${folder}/${file} is in no list of ${folder}/CMakeLists.txt: add it "
+                          "(a *.cmake fragment's sources go into the list, the fragment goes)")
+    endif()
+  endforeach()
+endfunction()
+
+# velmo_folder_library(name SOURCES ... [PUBLIC libs...] [PRIVATE libs...] [ELSEWHERE files...]):
+# the static library of the current folder. PUBLIC are the libraries whose headers the folder's
+# own headers include; PRIVATE those only its sources use; ELSEWHERE the folder's sources that
+# other targets build (a program's main).
 function(velmo_folder_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;ELSEWHERE" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   add_library(${name} STATIC ${ARG_SOURCES})
   velmo_expose(${name} PUBLIC ${folder})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  velmo_check_listed("${ARG_SOURCES};${ARG_ELSEWHERE}")
 endfunction()
 
 # The tests' and benchmarks' own helpers (tests/<folder>/*.h, tools/bmp_writer.*): a test
@@ -42,4 +60,5 @@ function(velmo_folder_tests name)
     VELMO_FIXTURES_DIR="${VELMO_SOURCE_ROOT}/tests/fixtures"
     VELMO_SOURCE_ROOT="${VELMO_SOURCE_ROOT}")
   gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
+  velmo_check_listed("${ARG_SOURCES}")
 endfunction()

@@ -11,6 +11,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/safe_file.h"
+
 namespace velmo {
 namespace {
 
@@ -238,6 +240,37 @@ SourceStamp stampOf(const std::vector<std::string>& paths, int fontconfigVersion
   return stamp;
 }
 
+SourceStamp stampAcrossScan(const std::vector<std::string>& before,
+                            const std::function<std::vector<std::string>()>& scan,
+                            int fontconfigVersion) {
+  std::vector<std::string> known = before;
+  for (const std::string& top : before) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(top, error)) {
+      continue;
+    }
+    std::filesystem::recursive_directory_iterator walk(
+        top, std::filesystem::directory_options::skip_permission_denied, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && walk != end;
+         walk.increment(error)) {
+      if (walk->is_directory(error) && !walk->is_symlink(error)) {
+        known.push_back(walk->path().string());
+      }
+    }
+  }
+  std::map<std::string, SourceStamp::Entry> earlier;
+  for (const std::string& path : known) {
+    earlier.emplace(path, entryOf(path));
+  }
+  const std::vector<std::string> after = scan();
+  SourceStamp stamp{fontconfigVersion, currentEnvironment(), {}};
+  for (const std::string& path : after) {
+    const auto found = earlier.find(path);
+    stamp.entries.push_back(found != earlier.end() ? found->second : entryOf(path));
+  }
+  return stamp;
+}
+
 bool stillCurrent(const SourceStamp& stamp) {
   if (stamp.environment != currentEnvironment()) {
     return false;
@@ -319,42 +352,34 @@ std::optional<FontAnswers> readFontAnswers(const std::filesystem::path& file) {
 }
 
 bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answers) {
+  // The answers' folder and the cache folder above it are made when missing, but nothing
+  // higher: a home folder that is not there is not made here.
   std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (error) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::filesystem::path cache = folder.parent_path();
+  if (!std::filesystem::is_directory(cache.parent_path(), error)) {
     return false;
   }
-  std::string temporary = file.string() + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) {
-    return false;
-  }
-  const std::string text = encodeFontAnswers(answers);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t now = ::write(descriptor, text.data() + written, text.size() - written);
-    if (now <= 0) {
-      break;
+  for (const std::filesystem::path& made : {cache, folder}) {
+    std::filesystem::create_directory(made, error);
+    if (error) {
+      return false;
     }
-    written += static_cast<std::size_t>(now);
   }
-  const bool closed = ::close(descriptor) == 0;
-  if (written != text.size() || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  return replaceFile(file.string(), encodeFontAnswers(answers), Flush::No).ok();
 }
 
 std::filesystem::path defaultFontAnswersFile() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
   const char* home = std::getenv("HOME");
+  std::error_code error;
   std::filesystem::path folder;
   if (cache != nullptr && *cache == '/') {
     folder = cache;
-  } else if (home != nullptr && *home == '/') {
+  } else if (home != nullptr && *home == '/' && std::filesystem::is_directory(home, error)) {
     folder = std::filesystem::path(home) / ".cache";
   } else {
+    // No home folder to keep them under: the answers are not kept.
     return {};
   }
   return folder / "velmo" / "font-answers";

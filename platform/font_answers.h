@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,13 @@ struct SourceStamp {
 
 // The stamp of these paths as they are now, under the current environment.
 SourceStamp stampOf(const std::vector<std::string>& paths, int fontconfigVersion);
+// The stamp of the paths `scan` lists once it has run, each path as it was before the scan
+// began: `before` are the paths known then, and every folder below them is looked at too. A
+// path known only after the scan is stamped as it is then. So whatever changes while
+// fontconfig scans its folders makes the stamp fail later, and the answers are asked again.
+SourceStamp stampAcrossScan(const std::vector<std::string>& before,
+                            const std::function<std::vector<std::string>()>& scan,
+                            int fontconfigVersion);
 // True while every path of the stamp and the environment are as the stamp has them.
 bool stillCurrent(const SourceStamp& stamp);
 
@@ -64,12 +72,13 @@ std::optional<FontAnswers> decodeFontAnswers(std::string_view text);
 
 // Nothing when the file is missing, unreadable or damaged.
 std::optional<FontAnswers> readFontAnswers(const std::filesystem::path& file);
-// Writes beside the file and renames over it, so that a reader never sees half a record; the
-// folder is made when missing. False when that failed: the answers are only a saving of time.
+// Replaces the file whole (platform/safe_file), so that a reader never sees half a record.
+// The file's folder and the one above it (velmo/ and the cache folder) are made when missing,
+// never a folder higher up. False when that failed: the answers are only a saving of time.
 bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answers);
 
-// The file under the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty when
-// neither is known.
+// The file under the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty, so that no
+// answers are kept, when neither is set or HOME is not an existing folder.
 std::filesystem::path defaultFontAnswersFile();
 
 }  // namespace velmo

@@ -169,6 +169,7 @@ struct FontCatalogue::Impl {
   FontAnswers answers;
   bool answersCurrent = false;  // the answers hold for the configuration as it is now
   bool answersChanged = false;
+  SourceStamp configStamp;  // of fontconfig's sources as it started
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;  // null: unreadable
   std::map<std::pair<std::string, int>, ResolvedFont> fonts;  // by name and bold/italic bits
   std::vector<std::uint8_t> seen;                             // scratch of removeRepeats
@@ -192,21 +193,49 @@ struct FontCatalogue::Impl {
   }
 
   // fontconfig as configured on the machine; null when it cannot start. Answers taken
-  // under another configuration are dropped.
+  // under another configuration are dropped. The stamp is taken after fontconfig has read its
+  // configuration but before it scans its font folders, so that a font added or removed while
+  // it scans makes the next run ask again rather than trust answers that miss it.
   FcConfig* fontconfig() {
     if (!configTried) {
       configTried = true;
-      config.reset(FcInitLoadConfigAndFonts());
+      config.reset(FcInitLoadConfig());
       if (config) {
-        const SourceStamp now = stampOf(configurationSources(config.get()), FcGetVersion());
-        if (!answersCurrent || answers.stamp != now) {
-          answers = FontAnswers{now, {}, {}, {}};
+        bool built = false;
+        configStamp = stampAcrossScan(
+            configurationSources(config.get()),
+            [&] {
+              built = FcConfigBuildFonts(config.get()) == FcTrue;
+              return built ? configurationSources(config.get()) : std::vector<std::string>{};
+            },
+            FcGetVersion());
+        if (!built) {
+          config.reset();
+          return nullptr;
+        }
+        if (!answersCurrent || answers.stamp != configStamp) {
+          answers = FontAnswers{configStamp, {}, {}, {}};
           answersChanged = true;
         }
         answersCurrent = true;
       }
     }
     return config.get();
+  }
+
+  // A face a kept answer names does not open (the font went, or the file of answers was
+  // damaged): none of the kept answers is trusted any more, fontconfig is asked afresh and
+  // the answers are written again.
+  void distrustKeptAnswers() {
+    answers = FontAnswers{};
+    answersCurrent = false;
+    if (!configTried) {
+      fontconfig();
+    } else if (config) {
+      answers.stamp = configStamp;
+      answersCurrent = true;
+    }
+    answersChanged = true;
   }
 
   // The face of one of fontconfig's fonts, with the synthesis the style needs on it, as
@@ -284,7 +313,11 @@ struct FontCatalogue::Impl {
                                    Ask ask) {
     if (answersCurrent) {
       if (auto found = known.find(key); found != known.end()) {
-        return found->second;
+        const std::optional<FaceRecord>& record = found->second;
+        if (!record || face(record->file, record->index) != nullptr) {
+          return record;
+        }
+        distrustKeptAnswers();
       }
     }
     std::optional<FaceRecord> record = ask();
@@ -440,10 +473,17 @@ FontCatalogue::FontCatalogue(const std::filesystem::path& answersFile)
   }
 }
 
-FontCatalogue::~FontCatalogue() {
-  if (impl_->answersChanged && !impl_->answersFile.empty()) {
-    writeFontAnswers(impl_->answersFile, impl_->answers);
+FontCatalogue::~FontCatalogue() = default;
+
+bool FontCatalogue::saveAnswers() const {
+  if (!impl_->answersChanged || impl_->answersFile.empty() || !impl_->answersCurrent) {
+    return true;
   }
+  if (!writeFontAnswers(impl_->answersFile, impl_->answers)) {
+    return false;
+  }
+  impl_->answersChanged = false;
+  return true;
 }
 
 bool FontCatalogue::fontconfigStarted() const {

@@ -37,6 +37,7 @@ class FontCatalogue final : public FontEngine {
   // Keeps them in this file; an empty path keeps none. Throws std::runtime_error when FreeType
   // cannot start, or when fontconfig is needed at once and cannot start.
   explicit FontCatalogue(const std::filesystem::path& answersFile);
+  // Writes nothing: the answers are kept only by saveAnswers().
   ~FontCatalogue() override;
   FontCatalogue(const FontCatalogue&) = delete;
   FontCatalogue& operator=(const FontCatalogue&) = delete;
@@ -72,6 +73,11 @@ class FontCatalogue final : public FontEngine {
 
   // Whether fontconfig has been started: only when the kept answers did not hold.
   bool fontconfigStarted() const;
+
+  // Keeps the answers given so far for later runs, when fontconfig gave any new ones; the
+  // programs call it once their work is done. False when the file could not be written: the
+  // answers are only a saving of time, so that is no failure of the program's own work.
+  bool saveAnswers() const;
 
  private:
   struct Impl;

@@ -210,45 +210,6 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
   }
 }
 
-// The lines most figures are made of, short ones without their end pixel, laid once at
-// compile time by the walk itself: the pixels relative to the start, in laying order.
-inline constexpr int shortLineReach = 7;
-struct ShortLine {
-  int count = 0;
-  std::array<std::int8_t, shortLineReach> x{};
-  std::array<std::int8_t, shortLineReach> y{};
-};
-inline constexpr int shortLineSide = 2 * shortLineReach + 1;
-inline constexpr std::array<ShortLine, shortLineSide* shortLineSide> shortLines = [] {
-  std::array<ShortLine, shortLineSide * shortLineSide> lines{};
-  for (int dx = -shortLineReach; dx <= shortLineReach; ++dx) {
-    for (int dy = -shortLineReach; dy <= shortLineReach; ++dy) {
-      ShortLine& pixels = lines[(dx + shortLineReach) * shortLineSide + dy + shortLineReach];
-      walkLine({0, 0}, {dx, dy}, LineEnd::Skipped, Window{}, [&](int x, int y) {
-        pixels.x[pixels.count] = static_cast<std::int8_t>(x);
-        pixels.y[pixels.count] = static_cast<std::int8_t>(y);
-        ++pixels.count;
-      });
-    }
-  }
-  return lines;
-}();
-
-// Reports the line when it is a short one without its end pixel; false when it is not.
-template <class Plot>
-[[gnu::always_inline]] inline bool shortLine(Point from, Point to, Plot& plot) {
-  const std::int64_t dx = std::int64_t{to.x} - from.x;
-  const std::int64_t dy = std::int64_t{to.y} - from.y;
-  if (magnitude(dx) > shortLineReach || magnitude(dy) > shortLineReach) {
-    return false;
-  }
-  const ShortLine& pixels = shortLines[(dx + shortLineReach) * shortLineSide + dy + shortLineReach];
-  for (int k = 0; k < pixels.count; ++k) {
-    plot(from.x + pixels.x[k], from.y + pixels.y[k]);
-  }
-  return true;
-}
-
 }  // namespace detail
 
 // A Bresenham line from `from` to `to`, one pixel per step of the driving axis: X drives when
@@ -261,11 +222,6 @@ template <class Plot>
 // Pixels are reported in laying order; only the window's part of the driving axis is walked.
 template <class Plot>
 void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
-  // Ends inside the window keep the whole line inside it.
-  if (end == LineEnd::Skipped && window.contains(from.x, from.y) && window.contains(to.x, to.y) &&
-      detail::shortLine(from, to, plot)) {
-    return;
-  }
   detail::walkLine(from, to, end, window, plot);
 }
 
@@ -456,9 +412,7 @@ void polygonLines(std::span<const Point, Extent> points, const Window& window, P
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point from = points[i];
     const Point to = points[i + 1 == points.size() ? 0 : i + 1];
-    if (!inside || !shortLine(from, to, plot)) {
-      walkLine(from, to, LineEnd::Skipped, window, plot);
-    }
+    walkLine(from, to, LineEnd::Skipped, window, plot);
   }
 }
 

@@ -30,7 +30,9 @@ int main(int argc, char* argv[]) {
     // The last step of start-up, run once the window is there to show its messages.
     const std::string firstArgument = argc > 1 ? argv[1] : "";
     window.run([&] { form.restoreFromCommandLine(firstArgument); });
-    return application.exec();
+    const int status = application.exec();
+    fonts.saveAnswers();
+    return status;
   } catch (const std::exception& error) {
     std::cerr << "velmo: " << error.what() << '\n';
     return 2;

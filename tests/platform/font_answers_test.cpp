@@ -1,6 +1,8 @@
 // Protects the answers kept from fontconfig between runs: the record survives a round trip
-// and refuses damage, the stamp notices every change of what fontconfig reads, and a
-// catalogue answering from kept answers draws exactly what one asking fontconfig draws.
+// and refuses damage, the stamp notices every change of what fontconfig reads (also while it
+// scans), a catalogue answering from kept answers draws exactly what one asking fontconfig
+// draws (also when a kept face no longer opens), the answers are written only when saved, and
+// never into a home folder that is not there.
 #include "platform/font_answers.h"
 
 #include <fcntl.h>
@@ -10,6 +12,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +153,7 @@ TEST(FontAnswers, KeptAnswersDrawWhatFontconfigDraws) {
     const FontCatalogue first(kept);
     EXPECT_TRUE(first.fontconfigStarted());
     EXPECT_EQ(ask(first), plain);
+    ASSERT_TRUE(first.saveAnswers());
   }
   ASSERT_TRUE(readFontAnswers(kept));
   {
@@ -160,6 +165,7 @@ TEST(FontAnswers, KeptAnswersDrawWhatFontconfigDraws) {
     const Font fresh = fontOf("DejaVu Serif", 11, fsItalic);
     EXPECT_EQ(second.faceFor(fresh), FontCatalogue(std::filesystem::path{}).faceFor(fresh));
     EXPECT_TRUE(second.fontconfigStarted());
+    ASSERT_TRUE(second.saveAnswers());
   }
   {
     const FontCatalogue third(kept);
@@ -175,6 +181,7 @@ TEST(FontAnswers, StaleAnswersAreNotTrusted) {
   {
     const FontCatalogue first(kept);
     ask(first);
+    ASSERT_TRUE(first.saveAnswers());
   }
   std::optional<FontAnswers> answers = readFontAnswers(kept);
   ASSERT_TRUE(answers);
@@ -188,6 +195,135 @@ TEST(FontAnswers, StaleAnswersAreNotTrusted) {
   const FontCatalogue second(kept);
   EXPECT_TRUE(second.fontconfigStarted());
   EXPECT_EQ(ask(second), ask(FontCatalogue(std::filesystem::path{})));
+}
+
+TEST(FontAnswers, StampHoldsWhatWasThereBeforeTheScan) {
+  // A font that lands in a folder while fontconfig scans may be missing from its answers: the
+  // stamp keeps the folders as they were before the scan (folders below the listed ones too),
+  // so it no longer holds afterwards and the next run asks again. Without a change it holds.
+  const TemporaryFolder folder;
+  const std::filesystem::path fonts = folder.path() / "fonts";
+  std::filesystem::create_directories(fonts / "deeper");
+  const std::vector<std::string> listed = {fonts.string(), (fonts / "deeper").string()};
+  const auto quiet = [&] { return listed; };
+  EXPECT_TRUE(stillCurrent(stampAcrossScan({fonts.string()}, quiet, 1)));
+  for (const std::filesystem::path& landed : {fonts / "new.ttf", fonts / "deeper" / "new.ttf"}) {
+    const auto busy = [&] {
+      std::ofstream(landed) << "font";
+      return listed;
+    };
+    const SourceStamp stamp = stampAcrossScan({fonts.string()}, busy, 1);
+    EXPECT_EQ(stamp.entries.size(), listed.size());
+    EXPECT_FALSE(stillCurrent(stamp)) << landed;
+    std::filesystem::remove(landed);
+  }
+}
+
+TEST(FontAnswers, KeptFaceThatDoesNotOpenIsAskedAgain) {
+  // One damaged byte in a kept face's file name, under a stamp that still holds: the face is
+  // found not to open, fontconfig is asked afresh, the catalogue tells what one without kept
+  // answers tells, and the answers written next are sound again.
+  const TemporaryFolder folder;
+  const std::filesystem::path kept = folder.path() / "answers";
+  const Told plain = ask(FontCatalogue(std::filesystem::path{}));
+  {
+    const FontCatalogue first(kept);
+    ask(first);
+    ASSERT_TRUE(first.saveAnswers());
+  }
+  std::string text;
+  {
+    std::ifstream in(kept, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::size_t face = text.find(".ttf ");
+  ASSERT_NE(face, std::string::npos);
+  text[face + 1] = 'x';  // ".xtf"
+  std::ofstream(kept, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_TRUE(readFontAnswers(kept));
+  {
+    const FontCatalogue second(kept);
+    EXPECT_EQ(ask(second), plain);
+    EXPECT_TRUE(second.fontconfigStarted());
+    ASSERT_TRUE(second.saveAnswers());
+  }
+  const std::optional<FontAnswers> rewritten = readFontAnswers(kept);
+  ASSERT_TRUE(rewritten);
+  for (const auto& [key, record] : rewritten->faces) {
+    if (record) {
+      EXPECT_TRUE(std::filesystem::exists(record->file)) << record->file;
+    }
+  }
+  {
+    const FontCatalogue third(kept);
+    EXPECT_EQ(ask(third), plain);
+    ASSERT_TRUE(third.saveAnswers());
+  }
+  const FontCatalogue fourth(kept);
+  EXPECT_EQ(ask(fourth), plain);
+  EXPECT_FALSE(fourth.fontconfigStarted());
+}
+
+TEST(FontAnswers, AnswersAreWrittenOnlyWhenSaved) {
+  // A catalogue that goes away unsaved writes nothing; saving twice writes once.
+  const TemporaryFolder folder;
+  const std::filesystem::path kept = folder.path() / "answers";
+  {
+    const FontCatalogue unsaved(kept);
+    ask(unsaved);
+  }
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  const FontCatalogue saved(kept);
+  ask(saved);
+  ASSERT_TRUE(saved.saveAnswers());
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  std::filesystem::remove(kept);
+  EXPECT_TRUE(saved.saveAnswers());
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// Sets an environment variable (or unsets it, for a null value) for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
+    value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(FontAnswers, NoHomeFolderIsMade) {
+  // The answers go under an existing home folder's .cache; a home that is missing or not a
+  // folder keeps no answers, and writing never makes the home folder itself.
+  const TemporaryFolder folder;
+  const ScopedVariable noCache("XDG_CACHE_HOME", nullptr);
+  const std::filesystem::path home = folder.path() / "home";
+  {
+    const ScopedVariable missing("HOME", home.c_str());
+    EXPECT_TRUE(defaultFontAnswersFile().empty());
+  }
+  EXPECT_FALSE(writeFontAnswers(home / ".cache" / "velmo" / "font-answers", sampleAnswers()));
+  EXPECT_FALSE(std::filesystem::exists(home));
+  std::ofstream(home) << "a file";
+  {
+    const ScopedVariable notFolder("HOME", home.c_str());
+    EXPECT_TRUE(defaultFontAnswersFile().empty());
+  }
+  std::filesystem::remove(home);
+  std::filesystem::create_directory(home);
+  const ScopedVariable present("HOME", home.c_str());
+  const std::filesystem::path file = defaultFontAnswersFile();
+  EXPECT_EQ(file, home / ".cache" / "velmo" / "font-answers");
+  ASSERT_TRUE(writeFontAnswers(file, sampleAnswers()));
+  EXPECT_EQ(readFontAnswers(file), sampleAnswers());
 }
 
 }  // namespace
