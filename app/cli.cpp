@@ -1,8 +1,6 @@
 // velmo-cli: the program's core without a window, for batch work and scripts. It starts the
 // design as the window does and presses the same buttons; whatever the window would show in
 // a message box goes to standard error.
-#include <malloc.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -289,14 +288,13 @@ int run(const std::vector<std::string>& args) {
 }  // namespace velmo
 
 int main(int argc, char** argv) {
-  // Memory given back is kept for the next seal rather than returned to the system and asked
-  // for (and cleared) again.
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
   try {
     return velmo::run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "velmo-cli: Не хватает памяти.\n";
+    return 2;
   } catch (const std::exception& error) {
-    std::cerr << "velmo-cli: " << error.what() << '\n';
+    std::cerr << "velmo-cli: Непредвиденная ошибка: " << error.what() << '\n';
     return 2;
   }
 }

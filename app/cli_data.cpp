@@ -14,6 +14,7 @@
 #include "params/design_json.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
 #include "platform/safe_file.h"
 
@@ -95,7 +96,8 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
   }
   const Result<DesignRecord> design = loadDesignFile(templateFile);
   if (!design) {
-    printFailure(templateFile + ": " + cp1251ToUtf8(design.error()));
+    printFailure(cp1251ToUtf8(
+        failureMessage(whatFailed::loadDesign, shownFileName(templateFile), design.error())));
     return kFailed;
   }
   const Result<std::string> text = readDataFile(tableFile);
@@ -172,7 +174,8 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output) {
   const Result<DesignRecord> design = loadDesignFile(designFile);
   if (!design) {
-    printFailure(designFile + ": " + cp1251ToUtf8(design.error()));
+    printFailure(cp1251ToUtf8(
+        failureMessage(whatFailed::loadDesign, shownFileName(designFile), design.error())));
     return kFailed;
   }
   const std::string json = designToJson(design.value());
@@ -201,7 +204,8 @@ int buildDesign(const std::string& jsonFile, const std::string& output) {
   }
   const Result<void> saved = saveDesignFile(output, design.value());
   if (!saved) {
-    printFailure(output + ": " + cp1251ToUtf8(saved.error()));
+    printFailure(
+        cp1251ToUtf8(failureMessage(whatFailed::saveDesign, shownFileName(output), saved.error())));
     return kFailed;
   }
   return 0;

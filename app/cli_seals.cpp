@@ -11,6 +11,7 @@
 #include "params/design_file.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -47,7 +48,8 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
   if (!design && source.file) {
     Result<DesignRecord> loaded = loadDesignFile(*source.file);
     if (!loaded) {
-      form.dialogs().showMessage(loaded.error());
+      form.dialogs().showMessage(
+          failureMessage(whatFailed::loadDesign, shownFileName(*source.file), loaded.error()));
       return false;
     }
     design = std::move(loaded.value());

@@ -12,6 +12,7 @@
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -207,7 +208,8 @@ DesignRecord TForm1::designRecord() const {
 bool TForm1::saveparams(const std::string& fileName) {
   const Result<void> saved = saveDesignFile(fileName, designRecord());
   if (!saved) {
-    dialogs_.showMessage(saved.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
   }
   return saved.ok();
 }
@@ -215,7 +217,8 @@ bool TForm1::saveparams(const std::string& fileName) {
 bool TForm1::loadparams(const std::string& fileName) {
   const Result<DesignRecord> design = loadDesignFile(fileName);
   if (!design) {
-    dialogs_.showMessage(design.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::loadDesign, shownFileName(fileName), design.error()));
     return false;
   }
   restoreDesign(design.value(), fileName);

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "render/centre_block.h"
 #include "render/frame_band.h"
 
@@ -49,6 +50,24 @@ Result<void> takePictureFile(PictureMemory& memory, Result<PictureLookup::Bytes>
   return memory.load(std::move(file).value(), image);
 }
 
+// The picture file the user chooses, as a design keeps its name: in Windows-1251. A name that
+// Windows-1251 cannot hold is refused with a message, since a saved design could never find
+// it again.
+std::optional<std::string> choosePicture(UserDialogs& dialogs, std::u8string_view whatFails) {
+  const std::optional<std::string> chosen = dialogs.openFile(pictureFilter(), "bmp");
+  if (!chosen || chosen->empty()) {
+    return std::nullopt;
+  }
+  std::optional<std::string> name = utf8ToCp1251Exactly(*chosen);
+  if (!name) {
+    dialogs.showMessage(failureMessage(
+        whatFails, shownFileName(*chosen),
+        cp1251(u8"В имени файла есть знаки, которых нет в кодировке Windows-1251, а файл "
+               u8"параметров хранит имена только в ней. Переименуйте файл или папку.")));
+  }
+  return name;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> TForm1::programPictureFolders() {
@@ -73,7 +92,7 @@ bool TForm1::loadbmp(const std::string& fileName) {
     if (const Result<void> loaded =
             takePictureFile(pictureLookup.memory, std::move(*found), Image4);
         !loaded) {
-      dialogs_.showMessage(loaded.error());
+      dialogs_.showMessage(failureMessage(whatFailed::loadCentrePicture, fileName, loaded.error()));
       return false;
     }
   }
@@ -87,7 +106,7 @@ bool TForm1::loadbmp2(const std::string& fileName) {
     if (const Result<void> loaded =
             takePictureFile(pictureLookup.memory, pictureLookup.readResolved(fileName), Image7);
         !loaded) {
-      dialogs_.showMessage(loaded.error());
+      dialogs_.showMessage(failureMessage(whatFailed::loadFramePicture, fileName, loaded.error()));
       return false;
     }
     framePicFile = fileName;
@@ -97,8 +116,8 @@ bool TForm1::loadbmp2(const std::string& fileName) {
 }
 
 void TForm1::Button4Click() {
-  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
-  if (!name || name->empty()) {
+  const std::optional<std::string> name = choosePicture(dialogs_, whatFailed::loadCentrePicture);
+  if (!name) {
     return;
   }
   // Unlike a design's picture, a chosen one that cannot be loaded is reported, and the
@@ -106,7 +125,7 @@ void TForm1::Button4Click() {
   if (const Result<void> loaded =
           takePictureFile(pictureLookup.memory, pictureLookup.readResolved(*name), Image4);
       !loaded) {
-    dialogs_.showMessage(loaded.error());
+    dialogs_.showMessage(failureMessage(whatFailed::loadCentrePicture, *name, loaded.error()));
     return;
   }
   centrePicFile = *name;
@@ -118,8 +137,8 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button9Click() {
-  const std::optional<std::string> name = dialogs_.openFile(pictureFilter(), "bmp");
-  if (name && !name->empty()) {
+  if (const std::optional<std::string> name =
+          choosePicture(dialogs_, whatFailed::loadFramePicture)) {
     loadbmp2(*name);
   }
 }

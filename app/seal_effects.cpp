@@ -9,6 +9,8 @@
 #include "output/printing.h"
 #include "picture/ageing.h"
 #include "picture/ink_colour.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 
 namespace velmo {
 
@@ -98,7 +100,8 @@ void TForm1::savebmp(const std::string& fileName) {
   const Result<void> saved = saveSeal(fileName, Image5.canvas.bitmap(), ink, Gauge2);
   Gauge2.show(false);
   if (!saved) {
-    dialogs_.showMessage(saved.error());
+    dialogs_.showMessage(
+        failureMessage(whatFailed::saveSeal, shownFileName(fileName), saved.error()));
   }
 }
 
@@ -115,14 +118,14 @@ void TForm1::Button10Click() {
     return;
   }
   if (printer_ == nullptr) {
-    dialogs_.showMessage("There is no default printer currently selected");
+    dialogs_.showMessage(failureMessage(whatFailed::print, cp1251(u8"Принтер не выбран.")));
     return;
   }
   const Result<void> printed =
       printSeal(*printer_, Image5.canvas.bitmap(), marker, dotsPerInch, Gauge2);
   Gauge2.show(false);
   if (!printed) {
-    dialogs_.showMessage(printed.error());
+    dialogs_.showMessage(failureMessage(whatFailed::print, printed.error()));
   }
 }
 

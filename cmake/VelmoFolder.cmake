@@ -59,6 +59,7 @@ function(velmo_folder_tests name)
   target_compile_definitions(${name} PRIVATE
     VELMO_FIXTURES_DIR="${VELMO_SOURCE_ROOT}/tests/fixtures"
     VELMO_SOURCE_ROOT="${VELMO_SOURCE_ROOT}")
-  gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
+  # A test that hangs (a FIFO waited on) fails instead of stopping the run.
+  gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT 300 DISCOVERY_TIMEOUT 60)
   velmo_check_listed("${ARG_SOURCES}")
 endfunction()

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "platform/safe_file.h"
 
 namespace velmo {
@@ -86,10 +88,10 @@ PdfPrinter::PdfPrinter(std::string fileName) : fileName_(std::move(fileName)) {}
 
 Result<void> PdfPrinter::beginDoc(int dotsPerInch) {
   if (dotsPerInch_ != 0) {
-    return Error{"Printing in progress"};
+    return Error{cp1251(u8"Печать уже идёт.")};
   }
   if (dotsPerInch < 1) {
-    return Error{"Printer selected is not valid"};
+    return Error{cp1251(u8"Выбранный принтер не годится для печати.")};
   }
   dotsPerInch_ = dotsPerInch;
   images_.clear();
@@ -120,12 +122,16 @@ void PdfPrinter::drawImage(Point origin, const Bitmap& image) {
 
 Result<void> PdfPrinter::endDoc() {
   if (dotsPerInch_ == 0) {
-    return Error{"Printer is not currently printing"};
+    return Error{cp1251(u8"Принтер сейчас не печатает.")};
   }
   const std::string bytes = document();
   dotsPerInch_ = 0;
   images_.clear();
-  return replaceFile(fileName_, bytes);
+  if (Result<void> written = replaceFile(fileName_, bytes); !written) {
+    return Error{cp1251(u8"Файл «") + shownFileName(fileName_) + cp1251(u8"» не записан. ") +
+                 written.error()};
+  }
+  return {};
 }
 
 // Objects 1 to 4 are the catalogue, the page tree, the page and its content; the images follow

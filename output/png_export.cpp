@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/bmp_export.h"
+#include "platform/cp1251.h"
 
 // stb_image_write is compiled into this file alone, its functions static so that they cannot
 // clash with another copy, and without stdio: the bytes come back through a callback.
@@ -49,14 +50,14 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
   std::string bytes;
   if (stbi_write_png_to_func(appendBytes, &bytes, kSealSide, kSealSide, channels, rgba.data(),
                              kSealSide * channels) == 0) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   return bytes;
 }
 
 Result<std::string> zlibCompress(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   int length = 0;
   // The compressor takes a mutable buffer but only reads it.
@@ -64,7 +65,7 @@ Result<std::string> zlibCompress(std::string_view bytes) {
       stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
                          static_cast<int>(bytes.size()), &length, 8);
   if (compressed == nullptr) {
-    return Error{"Out of memory"};
+    return Error{cp1251(u8"Не хватает памяти.")};
   }
   std::string result(reinterpret_cast<const char*>(compressed), static_cast<std::size_t>(length));
   STBIW_FREE(compressed);

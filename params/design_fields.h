@@ -15,28 +15,29 @@
 // can drift from the others.
 namespace velmo {
 
-// A field's name and the words that messages use for it (the same unless given).
+// A field's name, and for a few the words that the design file's messages use for it (a text
+// is otherwise "Текст поля <name>").
 struct DesignField {
   std::string_view name;
-  std::string_view description;
+  std::u8string_view words;
 
-  constexpr DesignField(std::string_view fieldName) : name(fieldName), description(fieldName) {}
-  constexpr DesignField(std::string_view fieldName, std::string_view words)
-      : name(fieldName), description(words) {}
+  constexpr DesignField(std::string_view fieldName) : name(fieldName) {}
+  constexpr DesignField(std::string_view fieldName, std::u8string_view ownWords)
+      : name(fieldName), words(ownWords) {}
 };
 
 // A range that a stored value must lie in, so that a saved design always loads again.
 struct FieldRange {
-  const char* name;  // for messages: "star index"
+  std::u8string_view name;  // begins the design file's message: "Номер звезды"
   std::int32_t low;
   std::int32_t high;
 
   constexpr bool holds(std::int64_t value) const { return value >= low && value <= high; }
 };
 
-inline constexpr FieldRange kStarIndexRange{"star index", 1, 17};
-inline constexpr FieldRange kShapeKindRange{"outline kind", 0, 5};
-inline constexpr FieldRange kVertexCountRange{"vertex count", 0, kMaxVertexCount};
+inline constexpr FieldRange kStarIndexRange{u8"Номер звезды", 1, 17};
+inline constexpr FieldRange kShapeKindRange{u8"Вид контура", 0, 5};
+inline constexpr FieldRange kVertexCountRange{u8"Число вершин", 0, kMaxVertexCount};
 
 // Names made of a prefix and a number ("UpDown3", "CheckBox25"), kept in the program's image
 // so that walking the fields allocates nothing.
@@ -134,7 +135,7 @@ void forEachDesignField(Record& design, Visitor&& visit) {
   for (int i = 0; i < kCheckFlagCount; ++i) {
     visit.flag(DesignField(kCheckBoxNames[i]), design.checkFlags[i]);
   }
-  visit.text(DesignField("centrePicFile", "the centre picture file name"), design.centrePicFile);
+  visit.text(DesignField("centrePicFile", u8"Имя картинки для центра"), design.centrePicFile);
   visit.int32(DesignField("releaseX"), design.releaseX);
   visit.int32(DesignField("releaseY"), design.releaseY);
   visit.count(DesignField("vertCount"), design.vertCount, kVertexCountRange);
@@ -142,7 +143,7 @@ void forEachDesignField(Record& design, Visitor&& visit) {
   visit.int32(DesignField("semiB"), design.semiB);
   visit.vertices(DesignField("vertices"), design.vertices, design.vertCount);
   visit.flag(DesignField("CheckBox22"), design.checkBox22);
-  visit.text(DesignField("framePicFile", "the frame picture file name"), design.framePicFile);
+  visit.text(DesignField("framePicFile", u8"Имя рамки"), design.framePicFile);
 }
 
 // The same for the six parts of one look, each under its own name (the box's name and the

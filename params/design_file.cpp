@@ -1,6 +1,7 @@
 #include "params/design_file.h"
 
 #include "params/design_fields.h"
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -12,8 +13,8 @@ std::optional<std::string> rangeError(const FieldRange& range, std::int32_t valu
   if (value >= range.low && value <= range.high) {
     return std::nullopt;
   }
-  return std::string(range.name) + " " + std::to_string(value) + " is outside " +
-         std::to_string(range.low) + ".." + std::to_string(range.high);
+  return cp1251(range.name) + " " + std::to_string(value) + cp1251(u8" вне пределов ") +
+         std::to_string(range.low) + ".." + std::to_string(range.high) + ".";
 }
 
 void writebyte(std::string& out, std::uint8_t value) {
@@ -28,7 +29,7 @@ std::uint8_t readbyte(DesignReader& in) {
 // A refused value fails the reader, naming the field, unless it failed before.
 void checkField(DesignReader& in, const FieldRange& range, std::int32_t value) {
   if (const std::optional<std::string> error = rangeError(range, value)) {
-    in.fail("Bad design file: " + *error);
+    in.fail(*error);
   }
 }
 
@@ -36,14 +37,19 @@ void checkField(DesignReader& in, const FieldRange& range, std::int32_t value) {
 // the fields are written, so a refused value is named even when a text is too long as well.
 class Encoder {
  public:
+  // A text is named as a sentence begins ("Текст поля Edit3"), unless the field has words of
+  // its own ("Имя рамки").
   void text(DesignField field, const std::string& value) {
     if (!writestr(bytes_, value)) {
-      refuseLongText(field.description, value.size());
+      refuseLongText(field.words.empty() ? cp1251(u8"Текст поля ") + std::string(field.name)
+                                         : cp1251(field.words),
+                     value.size());
     }
   }
   void look(DesignField field, const LineLook& value) {
     if (!writelinefont(bytes_, value)) {
-      refuseLongText("the font of " + std::string(field.description), value.fontName.size());
+      refuseLongText(cp1251(u8"Название шрифта поля ") + std::string(field.name),
+                     value.fontName.size());
     }
   }
   void byte(DesignField, std::uint8_t value, const FieldRange&) { writebyte(bytes_, value); }
@@ -64,7 +70,7 @@ class Encoder {
   }
   void refuse(std::string_view message) {
     if (!error_) {
-      error_ = "Design not saved: " + std::string(message);
+      error_ = std::string(message);
     }
   }
 
@@ -77,8 +83,9 @@ class Encoder {
 
  private:
   void refuseLongText(std::string_view field, std::size_t size) {
-    refuse(std::string(field) + " holds " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(kMaxTextBytes) + " a text can store");
+    refuse(std::string(field) + cp1251(u8" длиннее ") + std::to_string(kMaxTextBytes) +
+           cp1251(u8" байт, которые помещаются в файл (") + std::to_string(size) +
+           cp1251(u8" байт)."));
   }
 
   std::string bytes_;
@@ -203,8 +210,9 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
   out.checked(kShapeKindRange, record.shapeKind);
   out.checked(kVertexCountRange, record.vertCount);
   if (static_cast<std::size_t>(record.vertCount) != record.vertices.size()) {
-    out.refuse("vertex count " + std::to_string(record.vertCount) + " differs from the " +
-               std::to_string(record.vertices.size()) + " vertices held");
+    out.refuse(cp1251(u8"Число вершин ") + std::to_string(record.vertCount) +
+               cp1251(u8" не совпадает с числом хранимых вершин ") +
+               std::to_string(record.vertices.size()) + ".");
   }
   forEachDesignField(record, out);
   return std::move(out).finish();

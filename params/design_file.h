@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "params/design_record.h"
+#include "platform/cp1251.h"
 #include "platform/result.h"
 
 // The design file: a flat little-endian sequence of fields with no signature or version.
@@ -16,7 +17,9 @@
 // failed save leaves the old file as it was.
 namespace velmo {
 
-inline constexpr std::string_view kReadBeyondEndOfFile = "Read beyond end of file";
+// Why a file that ends before its last field is refused.
+inline const std::string kReadBeyondEndOfFile = cp1251(
+    u8"Файл обрывается раньше последнего поля: он обрезан или не является файлом параметров.");
 
 // The longest text one length byte can announce.
 inline constexpr std::size_t kMaxTextBytes = 255;
@@ -43,7 +46,7 @@ class DesignReader {
  public:
   explicit DesignReader(std::string_view bytes) : bytes_(bytes) {}
 
-  // The next count bytes, or nothing (and "Read beyond end of file") if fewer are left.
+  // The next count bytes, or nothing (and kReadBeyondEndOfFile) if fewer are left.
   std::optional<std::string_view> take(std::size_t count);
   // Keeps message unless an earlier failure is kept already.
   void fail(std::string message);
@@ -70,14 +73,14 @@ LineLook readlinefont(DesignReader& in);
 Result<std::string> encodeDesign(const DesignRecord& record);
 
 // The design a file holds, checked whole: a file that ends before its last field gives
-// "Read beyond end of file"; a star index, outline kind or vertex count out of range is
+// kReadBeyondEndOfFile; a star index, outline kind or vertex count out of range is
 // refused with a message naming the field. Bytes after the last field are ignored.
 Result<DesignRecord> decodeDesign(std::string_view bytes);
 
 // Writes the design to a temporary file beside path and renames it over path once it is
 // complete; on failure path is untouched and the temporary file removed. An existing path
-// that is read-only (no write permission bit at all) or a directory is refused as
-// "File access denied".
+// that is read-only (no write permission bit at all) or a directory is refused as access
+// denied.
 Result<void> saveDesignFile(const std::string& path, const DesignRecord& record);
 
 // Reads the file at path and decodes it.

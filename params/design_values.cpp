@@ -159,7 +159,7 @@ struct NameList {
 }  // namespace
 
 Result<std::string> textFieldValue(std::string_view field, std::string_view utf8) {
-  ExactCp1251 text = utf8ToCp1251Exactly(utf8);
+  ExactCp1251 text = utf8ToCp1251Checked(utf8);
   if (text.refused) {
     return Error{quotedName(field) + ": знак «" + *text.refused +
                  "» не входит в кодировку Windows-1251"};

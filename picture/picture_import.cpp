@@ -1,5 +1,7 @@
 #include "picture/picture_import.h"
 
+#include <nettle/sha2.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -27,6 +29,20 @@ void sweepGauge(Gauge& gauge) {
     gauge.setProgress(percent);
   }
   gauge.show(false);
+}
+
+PictureMemory::Digest sha256(const std::vector<std::uint8_t>& bytes) {
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, bytes.size(), bytes.data());
+  PictureMemory::Digest digest{};
+  sha256_digest(&context, digest.size(), digest.data());
+  return digest;
+}
+
+// Gives the memory back; assigning an empty list would keep it.
+void release(std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t>().swap(bytes);
 }
 
 bool isEmpty(const Bitmap& picture) {
@@ -91,25 +107,38 @@ PictureMemory& PictureMemory::operator=(const PictureMemory&) {
 }
 
 Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
+  const Digest digest = sha256(bytes);
   const Bitmap& held = image.canvas.bitmap();
+  const auto unchangedFrom = [&digest](const Decoded& decoded) {
+    return decoded.digest == digest && decoded.changes == decoded.picture->changes();
+  };
   auto entry = std::find_if(decoded_.begin(), decoded_.end(),
                             [&](const Decoded& decoded) { return decoded.picture == &held; });
-  if (entry != decoded_.end() && entry->changes == held.changes() && entry->bytes == bytes) {
+  if (entry != decoded_.end() && unchangedFrom(*entry)) {
     // The same bytes decode to the same picture, which the image holds untouched.
     sizeToPicture(image);
     return {};
   }
-  Result<Bitmap> picture = decodePicture(bytes);
-  if (!picture) {
-    return Error{picture.error()};
+  Bitmap picture;
+  if (const auto other = std::find_if(decoded_.begin(), decoded_.end(), unchangedFrom);
+      other != decoded_.end()) {
+    release(bytes);  // before the copy is made
+    picture = *other->picture;
+  } else {
+    Result<Bitmap> decoded = decodePicture(bytes);
+    release(bytes);
+    if (!decoded) {
+      return Error{decoded.error()};
+    }
+    picture = std::move(decoded).value();
   }
-  takePicture(image, std::move(picture).value());
+  takePicture(image, std::move(picture));
   if (entry == decoded_.end()) {
     entry = decoded_.emplace(decoded_.end());
     entry->picture = &held;
   }
   entry->changes = held.changes();
-  entry->bytes = std::move(bytes);
+  entry->digest = digest;
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,9 +36,11 @@ void drawFramePreview(const Bitmap& picture, Canvas& preview);
 
 // Loading and previewing as above, remembering what each image's picture was decoded from and
 // what each preview was drawn from, so that restoring a design that names the same files
-// neither decodes nor draws again. Nothing is taken on trust: a file is read whole every time
-// and decoded again when a single byte differs, and a picture or preview with anything
-// written on it since (by its bitmap's change count) is decoded or drawn afresh.
+// neither decodes nor draws again, and a file that another image holds already (one picture
+// as both centre and frame) is copied from it rather than decoded and held twice over.
+// Nothing is taken on trust: a file is read whole every time and compared by its SHA-256
+// digest, so it is decoded again when a single byte differs, and a picture or preview with
+// anything written on it since (by its bitmap's change count) is decoded or drawn afresh.
 class PictureMemory {
  public:
   PictureMemory() = default;
@@ -46,8 +49,11 @@ class PictureMemory {
   PictureMemory& operator=(const PictureMemory&);
 
   // Decodes a picture file's bytes into the image, which takes the picture and its size. A
-  // file that is no usable picture gives its message and leaves the image as it was.
+  // file that is no usable picture gives its message and leaves the image as it was. The
+  // bytes are let go as soon as they are decoded.
   Result<void> load(std::vector<std::uint8_t> bytes, Image& image);
+
+  using Digest = std::array<std::uint8_t, 32>;
 
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.
@@ -56,11 +62,11 @@ class PictureMemory {
   void drawFramePreview(const Bitmap& picture, Canvas& preview);
 
  private:
-  // A picture as decoded from these file bytes, its change count just after.
+  // A picture as decoded from file bytes of this digest, its change count just after.
   struct Decoded {
     const Bitmap* picture = nullptr;
     std::uint64_t changes = 0;
-    std::vector<std::uint8_t> bytes;
+    Digest digest{};
   };
   // A preview as drawn from a picture with these settings; both change counts just after.
   struct Drawn {

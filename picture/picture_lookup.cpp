@@ -1,80 +1,31 @@
 #include "picture/picture_lookup.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <utility>
 
+#include "platform/cp1251.h"
 #include "platform/picture_decoder.h"
-#include "platform/safe_file.h"
+#include "platform/regular_file.h"
 
 namespace velmo {
 
 namespace {
 
-// A file opened for reading; a folder opens as well, and what was opened tells which it is
-// without a second look-up by name.
-class OpenedFile {
- public:
-  explicit OpenedFile(const std::filesystem::path& fileName)
-      : descriptor_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat info {};
-    if (descriptor_ >= 0 && ::fstat(descriptor_, &info) == 0) {
-      folder_ = S_ISDIR(info.st_mode);
-      size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
-    }
+// The spellings of a design's picture name on the file system, in the order tried: the
+// name's Windows-1251 bytes as UTF-8, which is how the window stores a chosen name, then the
+// bytes as they are, which is how earlier versions stored names that were UTF-8 already.
+std::vector<std::filesystem::path> fileSystemSpellings(const std::string& name) {
+  std::vector<std::filesystem::path> spellings{std::filesystem::path(cp1251ToUtf8(name))};
+  if (spellings.front().native() != name) {
+    spellings.emplace_back(name);
   }
-  OpenedFile(const OpenedFile&) = delete;
-  OpenedFile& operator=(const OpenedFile&) = delete;
-  ~OpenedFile() { (void)close(); }
-
-  // Opened, and not a folder.
-  bool readable() const { return descriptor_ >= 0 && !folder_; }
-
-  // The whole file to its end, or the failed read's message. The length the file gave when
-  // opened only sizes the first read: a file may give more or less than it said.
-  Result<PictureLookup::Bytes> readAll() {
-    PictureLookup::Bytes bytes(std::max<std::size_t>(size_ + 1, 4096));
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == bytes.size()) {
-        bytes.resize(2 * bytes.size());
-      }
-      const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
-      if (got < 0 && errno == EINTR) {
-        continue;
-      }
-      if (got < 0) {
-        return Error{fileErrorMessage(errno)};
-      }
-      if (got == 0) {
-        break;
-      }
-      filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
-  }
-
-  bool close() {
-    const int descriptor = std::exchange(descriptor_, -1);
-    return descriptor < 0 || ::close(descriptor) == 0;
-  }
-
- private:
-  int descriptor_;
-  bool folder_ = false;
-  std::size_t size_ = 0;
-};
+  return spellings;
+}
 
 }  // namespace
 
 bool canOpenForReading(const std::filesystem::path& fileName) {
-  OpenedFile file(fileName);
-  return file.readable() && file.close();
+  Result<RegularFile> file = RegularFile::open(fileName);
+  return file && file.value().close();
 }
 
 PictureLookup::PictureLookup(std::vector<std::filesystem::path> assetFolders)
@@ -100,20 +51,28 @@ auto PictureLookup::firstFound(const std::string& name, Attempt attempt) const
   if (name.empty()) {
     return std::nullopt;
   }
-  const std::filesystem::path asGiven(name);
-  if (auto found = attempt(asGiven)) {
+  const std::vector<std::filesystem::path> spellings = fileSystemSpellings(name);
+  const auto under = [&](const std::filesystem::path* folder) -> decltype(attempt({})) {
+    for (const std::filesystem::path& spelling : spellings) {
+      if (auto found = attempt(folder == nullptr ? spelling : *folder / spelling)) {
+        return found;
+      }
+    }
+    return std::nullopt;
+  };
+  if (auto found = under(nullptr)) {
     return found;
   }
-  if (asGiven.is_absolute()) {
+  if (spellings.front().is_absolute()) {
     return std::nullopt;
   }
   if (designFolder_) {
-    if (auto found = attempt(*designFolder_ / asGiven)) {
+    if (auto found = under(&*designFolder_)) {
       return found;
     }
   }
   for (const std::filesystem::path& folder : assetFolders_) {
-    if (auto found = attempt(folder / asGiven)) {
+    if (auto found = under(&folder)) {
       return found;
     }
   }
@@ -127,30 +86,41 @@ std::optional<std::filesystem::path> PictureLookup::find(const std::string& name
 }
 
 std::filesystem::path PictureLookup::resolve(const std::string& name) const {
-  return find(name).value_or(std::filesystem::path(name));
+  return find(name).value_or(std::filesystem::path(cp1251ToUtf8(name)));
 }
 
 std::optional<Result<PictureLookup::Bytes>> PictureLookup::read(const std::string& name) const {
-  return firstFound(name,
-                    [](const std::filesystem::path& candidate) -> std::optional<Result<Bytes>> {
-                      OpenedFile file(candidate);
-                      if (!file.readable()) {
-                        return std::nullopt;
-                      }
-                      Result<Bytes> bytes = file.readAll();
-                      // A file that does not close cleanly is not one that can be opened.
-                      if (!file.close()) {
-                        return std::nullopt;
-                      }
-                      return bytes;
-                    });
+  // A folder, FIFO or device of that name is passed over for the next place; when no place
+  // has a file, the first of them is refused with its reason.
+  std::optional<Error> refused;
+  std::optional<Result<Bytes>> found = firstFound(
+      name, [&refused](const std::filesystem::path& candidate) -> std::optional<Result<Bytes>> {
+        bool notRegular = false;
+        Result<RegularFile> file = RegularFile::open(candidate, &notRegular);
+        if (!file) {
+          if (notRegular && !refused) {
+            refused = Error{file.error()};
+          }
+          return std::nullopt;
+        }
+        Result<Bytes> bytes = readPictureFile(file.value());
+        // A file that does not close cleanly is not one that can be opened.
+        if (!file.value().close()) {
+          return std::nullopt;
+        }
+        return bytes;
+      });
+  if (!found && refused) {
+    return Result<Bytes>(std::move(*refused));
+  }
+  return found;
 }
 
 Result<PictureLookup::Bytes> PictureLookup::readResolved(const std::string& name) const {
   if (std::optional<Result<Bytes>> found = read(name)) {
     return std::move(*found);
   }
-  return readPictureFile(name);
+  return readPictureFile(std::filesystem::path(cp1251ToUtf8(name)));
 }
 
 }  // namespace velmo

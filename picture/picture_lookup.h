@@ -9,15 +9,18 @@
 #include "picture/picture_import.h"
 #include "platform/result.h"
 
-// Where the pictures a design names are found. A relative name is tried in the current
+// Where the pictures a design names are found. Names are Windows-1251, as every text of a
+// design; they are looked for under their UTF-8 spelling, which the file system uses (and
+// then under their bytes as they are). A relative name is tried in the current
 // directory first, then in the folder of the design file being restored, then in the
 // program's own asset folders, so the default pictures show wherever the program starts.
 // The lookup also keeps the memory of what the form's pictures and previews were made from,
 // so that they have one owner.
 namespace velmo {
 
-// Whether the file can be opened for reading: opened and closed again without an error. A
-// folder cannot be read as a file and is refused. Nothing is reported to the user.
+// Whether the file can be opened for reading: a regular file, opened and closed again without
+// an error. A folder, a FIFO or a device is refused without waiting on it. Nothing is
+// reported to the user.
 bool canOpenForReading(const std::filesystem::path& fileName);
 
 class PictureLookup {

@@ -135,6 +135,9 @@ void ComboBox::select(int index) {
 }
 
 void ComboBox::type(std::string value) {
+  if (value.size() > maxLength) {
+    value.resize(maxLength);
+  }
   itemIndex = -1;
   text = std::move(value);
   if (onChange) {

@@ -122,13 +122,16 @@ struct ComboBox : Control {
   std::vector<std::string> items;
   int itemIndex = -1;  // the selected entry, -1 when none
   std::string text;
+  // bytes, as an edit box: the most a design file's text can store; typing beyond is refused
+  std::size_t maxLength = 255;
   bool sorted = false;
   std::function<void()> onChange;
   // Switching to sorted sorts the items (byte order, case-insensitive for Latin letters).
   void setSorted(bool value);
   // The user picks entry `index`: it becomes the text; runs onChange.
   void select(int index);
-  // The user types a text: no entry is selected any more; runs onChange.
+  // The user types a text (cut to maxLength bytes): no entry is selected any more; runs
+  // onChange.
   void type(std::string value);
 };
 

@@ -127,7 +127,16 @@ std::string utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
-ExactCp1251 utf8ToCp1251Exactly(std::string_view utf8) {
+std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8) {
+  // A character replaced by '?' does not come back as itself.
+  std::string bytes = utf8ToCp1251(utf8);
+  if (cp1251ToUtf8(bytes) != utf8) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+ExactCp1251 utf8ToCp1251Checked(std::string_view utf8) {
   ExactCp1251 result;
   result.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {

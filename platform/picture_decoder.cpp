@@ -2,36 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/cp1251.h"
 #include "platform/picture_headers.h"
-#include "platform/safe_file.h"
-
-// stb_image is compiled into this file alone, with its functions static so that they cannot
-// clash with the copy in the system's libstb, and with only the three formats we accept.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_BMP
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-// Zeroed memory: stb_image reads some of what it allocates before writing it (the Huffman
-// tables of a JPEG that never defines them), and must then read the same zeros every time.
-#define STBI_MALLOC(size) std::calloc(1, size)
-#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
-#define STBI_FREE(pointer) std::free(pointer)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "platform/stb_image_decoding.h"
 
 namespace velmo {
 namespace {
@@ -72,7 +53,7 @@ Result<PictureSize> headerSize(Bytes bytes, PictureFormat format) {
   int width = 0;
   int height = 0;
   int channels = 0;
-  if (stbi_info_from_memory(bytes.data(), stbLength(bytes), &width, &height, &channels) == 0) {
+  if (!stb::info(bytes.data(), stbLength(bytes), &width, &height, &channels)) {
     return pictureError(format == PictureFormat::bmp ? pictureMessages::unsupportedBmp
                                                      : pictureMessages::damaged);
   }
@@ -176,15 +157,43 @@ Bitmap paletteBitmap(Bytes bmp, PictureSize size, int bits) {
   return bitmap;
 }
 
+// Whether the BMP is 24-bit, or 32-bit without an alpha mask, and stored without compression:
+// blue, green, red (and an unused byte) a pixel, which is read straight into the bitmap
+// rather than through stb_image's copy of every pixel, a third of the picture again.
+bool isPlainDirectBmp(const BmpHeader& bmp) {
+  return bmp.infoSize != 12 && bmp.compression == 0 &&
+         (bmp.bitsPerPixel == 24 || (bmp.bitsPerPixel == 32 && !bmp.alphaMask));
+}
+
+// A plain 24 or 32 bit BMP read into a bitmap: rows bottom-up unless the height is negative,
+// each padded to four bytes. The rows are known to be all there.
+Bitmap directBitmap(Bytes bmp, const BmpHeader& header, PictureSize size) {
+  const auto width = static_cast<int>(size.width);
+  const auto height = static_cast<int>(size.height);
+  const std::size_t pixelBytes = static_cast<std::size_t>(header.bitsPerPixel) / 8;
+  const auto stride = static_cast<std::size_t>((size.width * header.bitsPerPixel + 31) / 32 * 4);
+  const bool bottomUp = littleEndian32(bmp, 22) > 0;
+  const std::uint8_t* rows = bmp.data() + header.pixelOffset;
+  Bitmap bitmap(width, height);
+  for (int j = 0; j < height; ++j) {
+    const std::uint8_t* in = rows + static_cast<std::size_t>(j) * stride;
+    std::uint32_t* out = bitmap.row(bottomUp ? height - 1 - j : j).data();
+    for (int x = 0; x < width; ++x, in += pixelBytes) {
+      out[x] = Color::fromRgb(in[2], in[1], in[0]).value;
+    }
+  }
+  return bitmap;
+}
+
 // A pixel with coverage `alpha` laid over white paper.
 std::uint32_t overWhite(int red, int green, int blue, int alpha) {
   const auto blend = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
   return Color::fromRgb(blend(red), blend(green), blend(blue)).value;
 }
 
-Bitmap toBitmap(const stbi_uc* data, int width, int height, int channels) {
+Bitmap toBitmap(const std::uint8_t* data, int width, int height, int channels) {
   Bitmap bitmap(width, height);
-  const stbi_uc* source = data;
+  const std::uint8_t* source = data;
   for (int y = 0; y < height; ++y) {
     for (std::uint32_t& pixel : bitmap.row(y)) {
       switch (channels) {
@@ -208,12 +217,10 @@ Bitmap toBitmap(const stbi_uc* data, int width, int height, int channels) {
 }
 
 struct StbFree {
-  void operator()(stbi_uc* data) const { stbi_image_free(data); }
+  void operator()(std::uint8_t* data) const { stb::release(data); }
 };
 
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+Result<Bitmap> decodeWithinLimits(Bytes bytes);
 
 }  // namespace
 
@@ -222,6 +229,18 @@ Error pictureError(std::string_view message) {
 }
 
 Result<Bitmap> decodePicture(Bytes bytes) {
+  // The size limits keep a picture within reach of any ordinary machine; one that still finds
+  // no memory is refused like any other picture that cannot be used.
+  try {
+    return decodeWithinLimits(bytes);
+  } catch (const std::bad_alloc&) {
+    return pictureError(pictureMessages::outOfMemory);
+  }
+}
+
+namespace {
+
+Result<Bitmap> decodeWithinLimits(Bytes bytes) {
   const PictureFormat format = formatOf(bytes);
   if (format == PictureFormat::unknown) {
     return pictureError(pictureMessages::notAPicture);
@@ -249,34 +268,45 @@ Result<Bitmap> decodePicture(Bytes bytes) {
   if (bmp && hasPalette(*bmp)) {
     return paletteBitmap(input.value(), size.value(), bmp->bitsPerPixel);
   }
+  if (bmp && isPlainDirectBmp(*bmp)) {
+    return directBitmap(input.value(), *bmp, size.value());
+  }
   int width = 0;
   int height = 0;
   int channels = 0;
-  const std::unique_ptr<stbi_uc, StbFree> data(stbi_load_from_memory(
-      input.value().data(), stbLength(input.value()), &width, &height, &channels, 0));
+  // stb_image takes the fourth byte of every 32-bit BMP as coverage; asked for three
+  // channels it drops that byte unread.
+  const int wanted = bmp && bmp->bitsPerPixel == 32 && !bmp->alphaMask ? 3 : 0;
+  const std::unique_ptr<std::uint8_t, StbFree> data(stb::load(
+      input.value().data(), stbLength(input.value()), &width, &height, &channels, wanted));
+  if (wanted != 0) {
+    channels = wanted;
+  }
   if (!data || channels < 1 || channels > 4) {
     return pictureError(pictureMessages::damaged);
   }
   return toBitmap(data.get(), width, height, channels);
 }
 
-Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName) {
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(fileName.c_str(), "rb"));
-  if (!file) {
-    return Error{fileErrorMessage(errno)};
+}  // namespace
+
+Result<std::vector<std::uint8_t>> readPictureFile(RegularFile& file) {
+  if (file.size() > maxPictureFileBytes) {
+    return pictureError(pictureMessages::tooLongFile);
   }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  // Reading a folder fails here, with EISDIR.
-  if (std::ferror(file.get())) {
-    return Error{fileErrorMessage(errno)};
+  Result<std::vector<std::uint8_t>> bytes = file.readUpTo(maxPictureFileBytes + 1);
+  if (bytes && bytes.value().size() > maxPictureFileBytes) {
+    return pictureError(pictureMessages::tooLongFile);  // it grew since it was opened
   }
   return bytes;
+}
+
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& fileName) {
+  Result<RegularFile> file = RegularFile::open(fileName);
+  if (!file) {
+    return Error{file.error()};
+  }
+  return readPictureFile(file.value());
 }
 
 Result<Bitmap> loadPicture(const std::filesystem::path& fileName) {

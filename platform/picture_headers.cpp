@@ -54,6 +54,18 @@ Result<BmpHeader> readBmpHeader(std::span<const std::uint8_t> bytes) {
   if (c == 1 || c == 2 || c == 4 || c == 5) {
     return pictureError(pictureMessages::compressedBmp);
   }
+  // Depths such as 2 bits are valid BMP, but not ones we read.
+  const int depths[] = {1, 4, 8, 16, 24, 32};
+  if (std::find(std::begin(depths), std::end(depths), header.bitsPerPixel) == std::end(depths)) {
+    return pictureError(pictureMessages::unsupportedBmp);
+  }
+  // The alpha mask follows the colour masks in the version 4 and 5 headers, and it only
+  // counts with BI_BITFIELDS, as the colour masks do.
+  constexpr std::size_t alphaMaskAt = fileHeaderSize + 52;
+  if (header.bitsPerPixel == 32 && c == 3 && header.infoSize >= 108 &&
+      bytes.size() >= alphaMaskAt + 4) {
+    header.alphaMask = littleEndian(bytes, alphaMaskAt, 4) != 0;
+  }
   return header;
 }
 

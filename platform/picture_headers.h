@@ -16,10 +16,14 @@ struct BmpHeader {
   int bitsPerPixel = 0;
   std::uint32_t compression = 0;
   std::int64_t pixelOffset = 0;
+  // Whether the fourth byte of a 32-bit pixel is coverage: only when the header gives a mask
+  // for it. A plain (BI_RGB) 32-bit BMP leaves that byte unused, and writers fill it with
+  // anything.
+  bool alphaMask = false;
 };
 
 // The header of a file that starts with "BM", or the message for one that is cut short, of an
-// unknown kind or compressed.
+// unknown kind or depth, or compressed.
 Result<BmpHeader> readBmpHeader(std::span<const std::uint8_t> bytes);
 
 // The bytes of all pixel rows, each padded to four bytes.

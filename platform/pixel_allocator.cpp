@@ -37,15 +37,15 @@ class KeptBlocks {
   }
 
  private:
-  // A seal's working canvas and scratch image are 2.25 MiB each; a picture larger than this
-  // is not kept.
-  static constexpr std::size_t kLargestKept = std::size_t{16} << 20;
+  // A seal's working canvas and scratch image are 2.25 MiB each; a larger block (a picture)
+  // is given back, so that keeping blocks adds little to a run's memory.
+  static constexpr std::size_t kLargestKept = std::size_t{4} << 20;
   struct Block {
     void* start;
     std::size_t bytes;
   };
   std::mutex mutex_;
-  std::array<Block, 8> blocks_{};
+  std::array<Block, 4> blocks_{};
   std::size_t count_ = 0;
 };
 

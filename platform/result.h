@@ -5,8 +5,8 @@
 #include <utility>
 #include <variant>
 
-// The outcome of an operation that can fail with a message for the user, such as the
-// toolkit's "File not found": either a value or the message, never both. Failures travel as
+// The outcome of an operation that can fail with a message for the user, such as the reason
+// "Файл или папка не найдены.": either a value or the message, never both. Failures travel as
 // values so that no exception crosses a handler.
 namespace velmo {
 

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
+
+#include "platform/cp1251.h"
 
 namespace velmo {
 
@@ -32,10 +35,17 @@ class TemporaryFile {
   }
 
   // Creates "<target>.tmp", or "<target>.tmp1" and on when a stale one is in the way; a file
-  // that is already there is never touched.
+  // that is already there is never touched. A target whose own name leaves no room for the
+  // ending within the file system's limit on one name gets a short name in its folder.
   Result<void> create(const std::string& target) {
+    const std::filesystem::path targetPath(target);
+    const std::string leaf = targetPath.filename().string();
+    constexpr std::size_t longestEnding = 6;  // ".tmp99"
+    const std::string base = leaf.size() + longestEnding <= NAME_MAX
+                                 ? target
+                                 : (targetPath.parent_path() / ".velmo-save").string();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string name = target + ".tmp" + (attempt == 0 ? "" : std::to_string(attempt));
+      std::string name = base + ".tmp" + (attempt == 0 ? "" : std::to_string(attempt));
       fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         name_ = std::move(name);
@@ -91,20 +101,42 @@ class TemporaryFile {
 std::string fileErrorMessage(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
+      return cp1251(u8"Файл или папка не найдены.");
     case ENOTDIR:
-      return "File not found";
+      return cp1251(u8"Часть пути к файлу не является папкой.");
     case EACCES:
     case EPERM:
+      return cp1251(u8"Нет доступа к файлу.");
     case EROFS:
+      return cp1251(u8"Диск открыт только для чтения.");
     case EISDIR:
+      return cp1251(u8"Это папка, а не файл.");
     case ETXTBSY:
-      return "File access denied";
+      return cp1251(u8"Файл занят другой программой.");
     case ENOSPC:
     case EDQUOT:
-      return "Disk full";
+      return cp1251(u8"На диске нет места.");
+    case ENAMETOOLONG:
+      return cp1251(u8"Имя файла слишком длинное.");
+    case ELOOP:
+      return cp1251(u8"На пути к файлу слишком много ссылок.");
+    case EFBIG:
+      return cp1251(u8"Файл слишком велик.");
+    case EMFILE:
+    case ENFILE:
+      return cp1251(u8"Открыто слишком много файлов.");
+    case ENOMEM:
+      return cp1251(u8"Не хватает памяти.");
+    case EIO:
+      return cp1251(u8"Ошибка чтения или записи на диске.");
     default:
-      return "I/O error " + std::to_string(errnoValue);
+      return cp1251(u8"Ошибка ввода-вывода (код ") + std::to_string(errnoValue) + ").";
   }
+}
+
+std::string notARegularFileMessage(bool folder) {
+  return folder ? fileErrorMessage(EISDIR)
+                : cp1251(u8"Это не обычный файл, а устройство или канал; такой файл не читается.");
 }
 
 Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush flush) {

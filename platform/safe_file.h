@@ -8,16 +8,20 @@
 // Writing whole files so that nothing is lost when a write fails.
 namespace velmo {
 
-// The toolkit's message for a file operation that failed with this errno value: "File not
-// found", "File access denied", "Disk full", otherwise "I/O error N".
+// Why a file operation failed with this errno value, as a Russian sentence in Windows-1251
+// ("Файл не найден."). It says nothing of which file: the caller, who knows what it was
+// doing with which file, puts it after that (failureMessage in platform/failure_message.h).
 std::string fileErrorMessage(int errnoValue);
+
+// Why a name that is a folder, a FIFO or a device was not read as a file.
+std::string notARegularFileMessage(bool folder);
 
 // Makes `bytes` the whole content of the file at `path`. They go into a new file beside it
 // that is renamed over it only once complete, so on any failure an existing file keeps its old
 // content and no temporary file is left. A link is written through and an existing file keeps
 // its permission bits. An existing target that is not a regular file, or that has no write
 // permission bit at all (which would not stop the superuser writing in place, but stops this),
-// is refused as "File access denied".
+// is refused as access denied (EACCES).
 //
 // By default the new content is flushed to the disk before the rename, so that not even a
 // power cut can leave the file empty. A file made again from something kept elsewhere (a

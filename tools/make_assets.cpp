@@ -239,18 +239,6 @@ double within(double u, double period) {
   return u - period * std::floor(u / period);
 }
 
-// A rim on each edge and a chain of lozenges and dots between them.
-Shape lozengeChain() {
-  return [](Vec p) {
-    const double period = pictureLength / 2;
-    const double u = within(p.x, period);
-    const bool lozenge = std::abs(u - period / 2) / 8.5 + std::abs(p.y - 9.5) / 4.2 <= 1;
-    const double nearEnd = std::min(u, period - u);
-    const bool dot = std::hypot(nearEnd, p.y - 9.5) <= 1.9;
-    return p.y < 4 || p.y > 15.5 || lozenge || dot;
-  };
-}
-
 // A twisted cord: short strokes slanting across the whole band.
 Shape cord() {
   return [](Vec p) {
@@ -299,6 +287,15 @@ Shape guilloche() {
   };
 }
 
+// The frame picture the window holds at start, one column of 20 pixels from the outside in:
+// 7 ink, 9 paper, 4 ink. The first numbered frame is this very picture, so that a design
+// saved at start draws the same band when it is restored and "r1.bmp" is loaded.
+Mask startFrame() {
+  Mask mask(1, 20);
+  mask.paint([](Vec p) { return p.y < 7 || p.y > 16; });
+  return mask;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,7 +306,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   // Thicknesses as the frame switch sets them: 1 mm, 0,3 mm, 1,5 mm and 1,5 mm.
   const std::pair<const char*, Mask> pictures[] = {
-      {"rusgerb.bmp", drawEmblem()},          {"r1.bmp", drawFrame(18, lozengeChain())},
+      {"rusgerb.bmp", drawEmblem()},          {"r1.bmp", startFrame()},
       {"r2.bmp", drawFrame(5, cord())},       {"r3.bmp", drawFrame(27, runningKey())},
       {"r4.bmp", drawFrame(27, guilloche())},
   };

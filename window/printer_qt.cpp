@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/cp1251.h"
 #include "window/convert.h"
 
 namespace velmo::qt {
@@ -13,7 +14,7 @@ QtPrinter::~QtPrinter() = default;
 
 Result<void> QtPrinter::beginDoc(int dotsPerInch) {
   if (painter_) {
-    return Error{"Printing in progress"};
+    return Error{cp1251(u8"Печать уже идёт.")};
   }
   if (printer_.outputFormat() == QPrinter::PdfFormat) {
     printer_.setResolution(dotsPerInch);
@@ -22,7 +23,7 @@ Result<void> QtPrinter::beginDoc(int dotsPerInch) {
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(&printer_)) {
     painter_.reset();
-    return Error{"Printer selected is not valid"};
+    return Error{cp1251(u8"Выбранный принтер не годится для печати.")};
   }
   // Unless told otherwise Qt stores images in a PDF as JPEG, which would blur the dots.
   painter_->setRenderHint(QPainter::LosslessImageRendering);
@@ -38,12 +39,12 @@ void QtPrinter::drawImage(Point origin, const Bitmap& image) {
 
 Result<void> QtPrinter::endDoc() {
   if (!painter_) {
-    return Error{"Printer is not currently printing"};
+    return Error{cp1251(u8"Принтер сейчас не печатает.")};
   }
   const bool ended = painter_->end();
   painter_.reset();
   if (!ended) {
-    return Error{"Printing failed"};
+    return Error{cp1251(u8"Принтер не смог напечатать страницу.")};
   }
   return {};
 }

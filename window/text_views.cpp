@@ -1,5 +1,7 @@
 // Views of the controls that show text: labels, edit boxes, combo boxes, check boxes, buttons.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -50,6 +52,46 @@ class EditView : public BoundView<Edit, QLineEdit> {
   }
 };
 
+// Qt activates the entry that a typed text matches when the text is confirmed (Enter, or Tab
+// leaving the box), as if it had been picked from the list. For the model only a pick from
+// the list selects: this filter tells which activations come from confirming typed text. It
+// watches the box and its line editor and, for the events that confirm, delivers the event
+// itself while `confirmingTyped` is set.
+class TypedTextConfirmation : public QObject {
+ public:
+  explicit TypedTextConfirmation(QComboBox& box) : QObject(&box) {
+    box.installEventFilter(this);
+    box.lineEdit()->installEventFilter(this);
+  }
+
+  bool confirmingTyped() const { return confirming_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (confirming_ || !confirms(*event)) {
+      return false;
+    }
+    confirming_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    confirming_ = false;
+    return true;
+  }
+
+ private:
+  static bool confirms(const QEvent& event) {
+    if (event.type() == QEvent::FocusOut) {
+      return true;
+    }
+    if (event.type() != QEvent::KeyPress) {
+      return false;
+    }
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+           key == Qt::Key_Backtab;
+  }
+
+  bool confirming_ = false;
+};
+
 class ComboBoxView : public BoundView<ComboBox, QComboBox> {
  public:
   ComboBoxView(ComboBox& model, ViewHost& host, QWidget& parent)
@@ -58,8 +100,14 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
     view_.setInsertPolicy(QComboBox::NoInsert);
     // Completion would rewrite the typed text behind the model's back.
     view_.setCompleter(nullptr);
+    const auto* confirmation = new TypedTextConfirmation(view_);
     QObject::connect(&view_, &QComboBox::activated, &view_,
-                     [&model, &host](int index) { host.run([&] { model.select(index); }); });
+                     [&model, &host, confirmation](int index) {
+                       // A confirmed typed text stays typed: the model has it already.
+                       if (!confirmation->confirmingTyped()) {
+                         host.run([&] { model.select(index); });
+                       }
+                     });
     QObject::connect(
         view_.lineEdit(), &QLineEdit::textEdited, &view_,
         [&model, &host](const QString& text) { host.run([&] { model.type(toBytes(text)); }); });
@@ -78,6 +126,9 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
       shownItems_ = model_.items;
     }
     showBoxColors(view_, model_);
+    // One Windows-1251 byte per character.
+    view_.lineEdit()->setMaxLength(
+        static_cast<int>(std::min<std::size_t>(model_.maxLength, 32767)));
     showComboText(view_, model_.itemIndex, toQString(model_.text));
   }
 

@@ -2,12 +2,16 @@
 // file at the design's resolution and marker place, and its failures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "output/printing.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
+#include "platform/safe_file.h"
 #include "tests/app/design_files_fixture.h"
 #include "tests/output/printed_pdf.h"
 
@@ -101,11 +105,19 @@ TEST(CliPrint, FailuresAndBadUsage) {
   } cases[] = {
       {{"print", pdf.file("missing.v61"), "-o", pdf.path()},
        2,
-       "velmo-cli: File not found\n",
+       "velmo-cli: " +
+           cp1251ToUtf8(failureMessage(whatFailed::loadDesign,
+                                       shownFileName(pdf.file("missing.v61")),
+                                       fileErrorMessage(ENOENT))) +
+           "\n",
        pdf.path()},
       {{"print", design, "-o", pdf.file("no folder/page.pdf")},
        2,
-       "velmo-cli: File not found\n",
+       "velmo-cli: " +
+           cp1251ToUtf8(failureMessage(whatFailed::print,
+                                       cp1251(u8"Файл «") + pdf.file("no folder/page.pdf") +
+                                           cp1251(u8"» не записан. ") + fileErrorMessage(ENOENT))) +
+           "\n",
        pdf.file("no folder/page.pdf")},
       {{"print", design}, 1, "usage: velmo-cli render", pdf.path()},
       {{"print", "-o", pdf.path()}, 1, "usage: velmo-cli render", pdf.path()},

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "params/design_file.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
+#include "platform/safe_file.h"
 #include "tests/app/cli_fixture.h"
 
 // The command line tool as a whole process: its files, its messages and its exit status.
@@ -55,17 +61,26 @@ TEST_F(CliTest, MissingOrBrokenFilesFailWithTheirMessage) {
   writeBytes(empty, "");
   const std::string missing = folder.file("missing.v61");
   const std::string output = folder.file("out");
+  // The window's sentence, in UTF-8.
+  const auto said = [](std::u8string_view what, const std::string& file,
+                       const std::string& reason) {
+    return "velmo-cli: " + cp1251ToUtf8(failureMessage(what, shownFileName(file), reason)) + "\n";
+  };
+  const std::string notFound = fileErrorMessage(ENOENT);
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {{"render", missing, "-o", output}, "velmo-cli: File not found\n"},
-      {{"render", empty, "-o", output}, "velmo-cli: Read beyond end of file\n"},
-      {{"render", "-o", folder.file("no folder/seal.bmp")}, "velmo-cli: File not found\n"},
-      {{"resave", missing, output}, "velmo-cli: File not found\n"},
-      {{"resave", empty, output}, "velmo-cli: Read beyond end of file\n"},
-      {{"resave", good, folder.file("no folder/out.v61")}, "velmo-cli: File not found\n"},
-      {{"resave", folder.file(""), output}, "velmo-cli: File access denied\n"},
+      {{"render", missing, "-o", output}, said(whatFailed::loadDesign, missing, notFound)},
+      {{"render", empty, "-o", output}, said(whatFailed::loadDesign, empty, kReadBeyondEndOfFile)},
+      {{"render", "-o", folder.file("no folder/seal.bmp")},
+       said(whatFailed::saveSeal, folder.file("no folder/seal.bmp"), notFound)},
+      {{"resave", missing, output}, said(whatFailed::loadDesign, missing, notFound)},
+      {{"resave", empty, output}, said(whatFailed::loadDesign, empty, kReadBeyondEndOfFile)},
+      {{"resave", good, folder.file("no folder/out.v61")},
+       said(whatFailed::saveDesign, folder.file("no folder/out.v61"), notFound)},
+      {{"resave", folder.file(""), output},
+       said(whatFailed::loadDesign, folder.file(""), fileErrorMessage(EISDIR))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[1]);

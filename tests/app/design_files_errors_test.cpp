@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
+#include "platform/safe_file.h"
 #include "tests/app/design_files_fixture.h"
 
 namespace velmo {
@@ -83,25 +86,22 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
   struct Case {
     std::string name;
     std::string bytes;
-    const char* message;
+    std::string message;
   };
   std::vector<Case> cases = {
-      {"star index 0", withByte(good, star, 0), "Bad design file: star index 0 is outside 1..17"},
-      {"star index 18", withByte(good, star, 18),
-       "Bad design file: star index 18 is outside 1..17"},
-      {"outline kind 6", withByte(good, kind, 6),
-       "Bad design file: outline kind 6 is outside 0..5"},
+      {"star index 0", withByte(good, star, 0), cp1251(u8"Номер звезды 0 вне пределов 1..17.")},
+      {"star index 18", withByte(good, star, 18), cp1251(u8"Номер звезды 18 вне пределов 1..17.")},
+      {"outline kind 6", withByte(good, kind, 6), cp1251(u8"Вид контура 6 вне пределов 0..5.")},
       {"vertex count -1", withInt(good, vertexCount, -1),
-       "Bad design file: vertex count -1 is outside 0..997"},
+       cp1251(u8"Число вершин -1 вне пределов 0..997.")},
       {"vertex count 998", withInt(good, vertexCount, 998),
-       "Bad design file: vertex count 998 is outside 0..997"},
+       cp1251(u8"Число вершин 998 вне пределов 0..997.")},
       {"a text longer than the file", withByte(good, good.size() - 10, '\xFF'),
-       "Read beyond end of file"},
-      {"an empty file", "", "Read beyond end of file"},
+       kReadBeyondEndOfFile},
+      {"an empty file", "", kReadBeyondEndOfFile},
   };
   for (std::size_t cut = 1; cut < good.size(); ++cut) {
-    cases.push_back(
-        {"cut at " + std::to_string(cut), good.substr(0, cut), "Read beyond end of file"});
+    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), kReadBeyondEndOfFile});
   }
   form->Button3Click();
   form->Image5.canvas.setPixel(5, 5, clRed);
@@ -112,15 +112,20 @@ TEST_F(DesignFileErrorsTest, BrokenFilesChangeNothing) {
     writeBytes(path, c.bytes);
     dialogs.messages.clear();
     EXPECT_FALSE(form->loadparams(path));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{failureMessage(
+                                    whatFailed::loadDesign, shownFileName(path), c.message)});
     ASSERT_TRUE(FormSnapshot(*form) == before);
   }
-  for (const auto& [name, message] :
-       {std::pair{"missing.v61", "File not found"}, {"", "File access denied"}}) {
+  ASSERT_EQ(::mkfifo(folder.file("fifo.v61").c_str(), 0600), 0);
+  for (const auto& [name, reason] : {std::pair{"missing.v61", fileErrorMessage(ENOENT)},
+                                     {"", fileErrorMessage(EISDIR)},
+                                     {"fifo.v61", notARegularFileMessage(false)}}) {
     SCOPED_TRACE(name);
     dialogs.messages.clear();
     EXPECT_FALSE(form->loadparams(folder.file(name)));  // "" names the folder itself
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{message});
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{failureMessage(whatFailed::loadDesign,
+                                                      shownFileName(folder.file(name)), reason)});
     EXPECT_TRUE(FormSnapshot(*form) == before);
   }
   // The same design whole is accepted, so each case above failed for its own fault.
@@ -141,13 +146,18 @@ TEST_F(DesignFileErrorsTest, FailedSavesLeaveTheOldFile) {
   EXPECT_FALSE(form->saveparams(readOnly));
   EXPECT_FALSE(form->saveparams(folder.file("a folder.v61")));
   EXPECT_FALSE(form->saveparams(folder.file("no such folder/design.v61")));
-  form->FontName1.type(std::string(300, 'F'));
+  form->centrePicFile = std::string(300, 'F');
   EXPECT_FALSE(form->saveparams(existing));
-  EXPECT_EQ(
-      dialogs.messages,
-      (std::vector<std::string>{
-          "File access denied", "File access denied", "File not found",
-          "Design not saved: FontName1 holds 300 bytes, more than the 255 a text can store"}));
+  const auto saving = [&](const std::string& file, const std::string& reason) {
+    return failureMessage(whatFailed::saveDesign, shownFileName(file), reason);
+  };
+  EXPECT_EQ(dialogs.messages,
+            (std::vector<std::string>{
+                saving(readOnly, fileErrorMessage(EACCES)),
+                saving(folder.file("a folder.v61"), fileErrorMessage(EACCES)),
+                saving(folder.file("no such folder/design.v61"), fileErrorMessage(ENOENT)),
+                saving(existing, cp1251(u8"Имя картинки для центра длиннее 255 байт, которые "
+                                        u8"помещаются в файл (300 байт)."))}));
   EXPECT_EQ(readBytes(readOnly), old);
   EXPECT_EQ(readBytes(existing), old);
   std::vector<std::string> names;
@@ -260,7 +270,9 @@ TEST_F(DesignFileErrorsTest, FirstArgumentIsRestoredAtStartUp) {
   EXPECT_TRUE(dialogs.messages.empty());
 
   std::unique_ptr<TForm1> missing = freshForm(folder.file("missing.v61"));
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"File not found"});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{failureMessage(
+                                  whatFailed::loadDesign, shownFileName(folder.file("missing.v61")),
+                                  fileErrorMessage(ENOENT))});
   EXPECT_TRUE(missing->designRecord() == defaultDesign());
 }
 

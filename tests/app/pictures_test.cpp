@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -15,8 +16,10 @@
 #include "output/bmp_export.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
+#include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
 #include "platform/picture_decoder.h"
+#include "platform/safe_file.h"
 #include "tests/app/form_fixture.h"
 #include "tools/bmp_writer.h"
 
@@ -219,14 +222,15 @@ TEST_F(PicturesTest, RefusedCentrePictureChangesNothing) {
   truncated.resize(truncated.size() / 2);
   const struct {
     std::string name;
-    std::string message;
+    std::string reason;
   } cases[] = {
       {write("text.bmp", {'h', 'e', 'l', 'l', 'o'}),
        pictureError(pictureMessages::notAPicture).message},
       {write("truncated.bmp", truncated), pictureError(pictureMessages::damaged).message},
       {write("large.bmp", tooLarge), pictureError(pictureMessages::tooLarge).message},
-      {(folder_ / "missing.bmp").string(), "File not found"},
-      {folder_.string(), "File access denied"},
+      {(folder_ / "missing.bmp").string(), fileErrorMessage(ENOENT)},
+      {folder_.string(), fileErrorMessage(EISDIR)},
+      {"/dev/zero", notARegularFileMessage(false)},
   };
   const Bitmap picture = form.Image4.canvas.bitmap();
   const Bitmap preview = form.Image3.canvas.bitmap();
@@ -235,7 +239,8 @@ TEST_F(PicturesTest, RefusedCentrePictureChangesNothing) {
     dialogs.answers.push_back(c.name);
     form.Button4.click();
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back(), c.message);
+    EXPECT_EQ(dialogs.messages.back(),
+              failureMessage(whatFailed::loadCentrePicture, c.name, c.reason));
     EXPECT_EQ(form.centrePicFile, "rusgerb.bmp");
     EXPECT_EQ(form.Image4.canvas.bitmap(), picture);
     EXPECT_EQ(form.Image3.canvas.bitmap(), preview);
@@ -324,12 +329,75 @@ TEST_F(PicturesTest, NumberedFramesSetTheirThickness) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// The frame picture the window starts with is the program's "r1.bmp", so a design saved at
+// start and restored draws the same band.
+TEST_F(PicturesTest, StartFrameIsTheFirstNumberedFrame) {
+  const Bitmap start = form.Image7.canvas.bitmap();
+  ASSERT_EQ(start.width(), 1);
+  ASSERT_EQ(start.height(), 20);
+  for (int y = 0; y < 20; ++y) {
+    EXPECT_EQ(start.pixel(0, y), y < 7 || y >= 16 ? clBlack : clWhite) << y;
+  }
+  EXPECT_EQ(loadPicture(assets / "r1.bmp").value(), start);
+  const Bitmap preview = form.Image8.canvas.bitmap();
+  form.loadbmp2(form.framePicFile);
+  EXPECT_EQ(form.Image7.canvas.bitmap(), start);
+  EXPECT_EQ(form.Image8.canvas.bitmap(), preview);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A chosen picture's name is kept in Windows-1251, as the design file stores it, and found
+// again under its file system spelling; a name Windows-1251 cannot hold is refused with a
+// message, since no design could find it again, and nothing changes.
+TEST_F(PicturesTest, ChosenNamesAreWindows1251) {
+  const std::string emblem = write("\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.bmp", bmpOf(2, 1, halves));
+  const std::string stored = utf8ToCp1251(emblem);
+  ASSERT_NE(stored, emblem);
+  dialogs.answers.push_back(emblem);
+  form.Button4.click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(form.centrePicFile, stored);
+  EXPECT_EQ(form.Image4.canvas.width(), 2);
+  dialogs.answers.push_back(emblem);
+  form.Button9.click();
+  EXPECT_EQ(form.framePicFile, stored);
+  EXPECT_EQ(form.Image7.canvas.width(), 2);
+  EXPECT_TRUE(form.canopen(stored));
+
+  const std::string greek = write("\xce\xb1.bmp", bmpOf(3, 1, halves));  // "α.bmp"
+  for (Button* button : {&form.Button4, &form.Button9}) {
+    dialogs.answers.push_back(greek);
+    button->click();
+  }
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[0].find(cp1251(u8"Windows-1251")), std::string::npos);
+  EXPECT_EQ(dialogs.messages[0].rfind(cp1251(u8"Не удалось загрузить картинку для центра"), 0), 0u);
+  EXPECT_EQ(dialogs.messages[1].rfind(cp1251(u8"Не удалось загрузить рамку"), 0), 0u);
+  EXPECT_EQ(form.centrePicFile, stored);
+  EXPECT_EQ(form.framePicFile, stored);
+  EXPECT_EQ(form.Image4.canvas.width(), 2);
+  EXPECT_EQ(form.Image7.canvas.width(), 2);
+
+  // Saved and restored in a fresh form, the design finds both pictures again.
+  const std::string design = (folder_ / "\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.v61").string();
+  ASSERT_TRUE(form.saveparams(design));
+  TForm1 restored{fonts, dialogs};
+  ASSERT_TRUE(restored.loadparams(design));
+  EXPECT_EQ(restored.centrePicFile, stored);
+  EXPECT_EQ(restored.framePicFile, stored);
+  EXPECT_EQ(restored.Image4.canvas.bitmap(), form.Image4.canvas.bitmap());
+  EXPECT_EQ(restored.Image7.canvas.bitmap(), form.Image7.canvas.bitmap());
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
 // A numbered frame found nowhere is refused with its message; the frame, its name, the
 // thickness and the read-out stay.
 TEST_F(PicturesTest, MissingNumberedFrameKeepsEverything) {
   loseEveryPictureFolder();
   form.UpDown3.click(UpDownButton::Next);
-  ASSERT_EQ(dialogs.messages, std::vector<std::string>{"File not found"});
+  ASSERT_EQ(dialogs.messages,
+            std::vector<std::string>{
+                failureMessage(whatFailed::loadFramePicture, "r2.bmp", fileErrorMessage(ENOENT))});
   EXPECT_EQ(form.framePicFile, "r1.bmp");
   EXPECT_EQ(form.Image7.canvas.height(), 20);
   EXPECT_EQ(form.UpDown2.position, 10);

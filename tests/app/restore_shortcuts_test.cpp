@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "picture/picture_import.h"
+#include "platform/failure_message.h"
 #include "platform/picture_decoder.h"
 #include "tests/app/design_files_fixture.h"
 
@@ -355,7 +356,8 @@ TEST_F(RestoreShortcutsTest, ChangedPictureFilesAreReadAgain) {
   rewrite(centre, cut);
   ASSERT_TRUE(form->loadparams(path));
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0], pictureError(pictureMessages::damaged).message);
+  EXPECT_EQ(dialogs.messages[0], failureMessage(whatFailed::loadCentrePicture, design.centrePicFile,
+                                                pictureError(pictureMessages::damaged).message));
   EXPECT_TRUE(form->Image4.canvas.bitmap() == shown);
   dialogs.messages.clear();
   rewrite(centre, plainBmp(8, 6, clBlue));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
 #include "tests/output/recording_printer.h"
 
@@ -239,10 +240,13 @@ TEST_F(SealEffectsTest, SaveButtonWritesTheChosenFile) {
   fs::remove_all(dir);
 }
 
-// A save that fails shows the toolkit's message and hides the gauge.
+// A save that fails shows what failed with which file and why, and hides the gauge.
 TEST_F(SealEffectsTest, FailedSaveShowsTheMessage) {
   form.savebmp("/nonexistent-velmo-folder/seal.bmp");
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"File not found"});
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{cp1251(u8"Не удалось сохранить печать в файл "
+                                            u8"«/nonexistent-velmo-folder/seal.bmp». Файл или "
+                                            u8"папка не найдены.")});
   EXPECT_FALSE(form.Gauge2.visible);
 }
 
@@ -263,7 +267,7 @@ TEST_F(SealEffectsTest, PrintButtonPrintsAfterTheDialog) {
   dialogs.printAnswers = {true};
   form.Button10.click();
   EXPECT_EQ(dialogs.messages,
-            std::vector<std::string>{"There is no default printer currently selected"});
+            std::vector<std::string>{cp1251(u8"Не удалось напечатать печать. Принтер не выбран.")});
 
   form.setPrinter(printer);
   dialogs.printAnswers = {false, true};

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "output/printing.h"
+#include "platform/cp1251.h"
+#include "platform/safe_file.h"
 #include "tests/output/printed_pdf.h"
 
 namespace velmo {
@@ -151,16 +154,16 @@ TEST(PdfPrinter, JobFailuresAreReported) {
   PdfPrinter printer(pdf.path());
   const Result<void> unbegun = printer.endDoc();
   ASSERT_FALSE(unbegun);
-  EXPECT_EQ(unbegun.error(), "Printer is not currently printing");
+  EXPECT_EQ(unbegun.error(), cp1251(u8"Принтер сейчас не печатает."));
   const Result<void> noResolution = printer.beginDoc(0);
   ASSERT_FALSE(noResolution);
-  EXPECT_EQ(noResolution.error(), "Printer selected is not valid");
+  EXPECT_EQ(noResolution.error(), cp1251(u8"Выбранный принтер не годится для печати."));
 
   printer.drawImage({0, 0}, Bitmap(5, 5, clBlack));
   ASSERT_TRUE(printer.beginDoc(72));
   const Result<void> twice = printer.beginDoc(72);
   ASSERT_FALSE(twice);
-  EXPECT_EQ(twice.error(), "Printing in progress");
+  EXPECT_EQ(twice.error(), cp1251(u8"Печать уже идёт."));
   ASSERT_TRUE(printer.endDoc());
   EXPECT_TRUE(pdf.images().empty());
 
@@ -170,7 +173,8 @@ TEST(PdfPrinter, JobFailuresAreReported) {
   lost.drawImage({0, 0}, Bitmap(5, 5, clBlack));
   const Result<void> written = lost.endDoc();
   ASSERT_FALSE(written);
-  EXPECT_EQ(written.error(), "File not found");
+  EXPECT_EQ(written.error(),
+            cp1251(u8"Файл «") + nowhere + cp1251(u8"» не записан. ") + fileErrorMessage(ENOENT));
   EXPECT_FALSE(std::filesystem::exists(nowhere));
   EXPECT_FALSE(lost.endDoc());
   EXPECT_TRUE(lost.beginDoc(72));

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "output/bmp_export.h"
+#include "platform/safe_file.h"
 
 namespace velmo {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(SealSave, NameChoosesTheFormat) {
                                               "seal.png.bmp", "png"}));
 }
 
-// Refused saves give the toolkit's messages and change nothing: a missing folder, a folder as
+// Refused saves give their reasons and change nothing: a missing folder, a folder as
 // the target, and an existing file without write permission, named directly or by a link.
 TEST_F(SealSave, RefusedSavesChangeNothing) {
   put(dir / "readonly.bmp", "an older seal");
@@ -88,10 +89,10 @@ TEST_F(SealSave, RefusedSavesChangeNothing) {
     fs::path path;
     std::string message;
   } cases[] = {
-      {dir / "missing" / "seal.bmp", "File not found"},
-      {dir / "folder.bmp", "File access denied"},
-      {dir / "readonly.bmp", "File access denied"},
-      {dir / "readonly.bmp.png", "File access denied"},
+      {dir / "missing" / "seal.bmp", fileErrorMessage(ENOENT)},
+      {dir / "folder.bmp", fileErrorMessage(EACCES)},
+      {dir / "readonly.bmp", fileErrorMessage(EACCES)},
+      {dir / "readonly.bmp.png", fileErrorMessage(EACCES)},
   };
   fs::create_symlink(dir / "readonly.bmp", dir / "readonly.bmp.png");
   const std::set<std::string> before = entries();
@@ -118,7 +119,7 @@ TEST_F(SealSave, FailedWriteLeavesTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(result.error(), fileErrorMessage(EFBIG));
   EXPECT_EQ(contents(dir / "seal.bmp"), "an older seal");
   EXPECT_EQ(entries(), std::set<std::string>{"seal.bmp"});
 }

@@ -10,6 +10,7 @@
 
 #include "params/default_design.h"
 #include "params/design_file.h"
+#include "platform/cp1251.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -53,8 +54,8 @@ TEST(DesignCorpus, SeedsDecodeAsMade) {
       {"polygon99.v61", ""},
       {"flag-two.v61", ""},
       {"cut.v61", std::string(kReadBeyondEndOfFile)},
-      {"bad-star.v61", "Bad design file: star index 18 is outside 1..17"},
-      {"bad-vertex-count.v61", "Bad design file: vertex count 998 is outside 0..997"},
+      {"bad-star.v61", cp1251(u8"Номер звезды 18 вне пределов 1..17.")},
+      {"bad-vertex-count.v61", cp1251(u8"Число вершин 998 вне пределов 0..997.")},
   };
   for (const auto& c : cases) {
     const Result<DesignRecord> design = decodeDesign(files.at(c.name));

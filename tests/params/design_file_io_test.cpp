@@ -15,6 +15,8 @@
 
 #include "params/default_design.h"
 #include "params/design_file.h"
+#include "platform/cp1251.h"
+#include "platform/safe_file.h"
 
 namespace velmo {
 namespace {
@@ -78,16 +80,21 @@ TEST_F(DesignFileIo, SavedFileHoldsTheEncodingAndLoadsBack) {
   EXPECT_TRUE(loaded.value() == rectangle());
 }
 
-TEST_F(DesignFileIo, LoadFailuresGiveTheToolkitMessages) {
-  // Missing files, directories and cut files give the toolkit's messages.
+TEST_F(DesignFileIo, LoadFailuresGiveTheirReasons) {
+  // Missing files, directories, FIFOs, devices and cut files give their reasons; a FIFO or a
+  // device is refused at once, never waited on (the test's time limit would stop a wait).
   put(path("short.v61"), encodeDesign(defaultDesign()).value().substr(0, 100));
+  ASSERT_EQ(::mkfifo(path("fifo.v61").c_str(), 0600), 0);
   const struct {
     std::string path;
-    std::string_view message;
+    std::string message;
   } cases[] = {
-      {path("missing.v61"), "File not found"},
-      {path("no-such-dir/seal.v61"), "File not found"},
-      {dir_.string(), "File access denied"},
+      {path("missing.v61"), fileErrorMessage(ENOENT)},
+      {path("no-such-dir/seal.v61"), fileErrorMessage(ENOENT)},
+      {dir_.string(), fileErrorMessage(EISDIR)},
+      {path("fifo.v61"), notARegularFileMessage(false)},
+      {"/dev/zero", notARegularFileMessage(false)},
+      {"/dev/null", notARegularFileMessage(false)},
       {path("short.v61"), kReadBeyondEndOfFile},
   };
   for (const auto& c : cases) {
@@ -98,14 +105,15 @@ TEST_F(DesignFileIo, LoadFailuresGiveTheToolkitMessages) {
 }
 
 TEST_F(DesignFileIo, LoadReadsNoFurtherThanTheLongestDesign) {
-  // Trailing bytes are ignored, so an endless source ends at the size of the longest design.
+  // Trailing bytes are ignored; a file of zeros is refused at its first field out of range.
   put(path("padded.v61"), encodeDesign(defaultDesign()).value() + std::string(100000, 'z'));
   const Result<DesignRecord> padded = loadDesignFile(path("padded.v61"));
   ASSERT_TRUE(padded.ok()) << padded.error();
   EXPECT_TRUE(padded.value() == defaultDesign());
-  const Result<DesignRecord> zeros = loadDesignFile("/dev/zero");
+  put(path("zeros.v61"), std::string(kMaxDesignFileBytes + 100, '\0'));
+  const Result<DesignRecord> zeros = loadDesignFile(path("zeros.v61"));
   ASSERT_FALSE(zeros.ok());
-  EXPECT_EQ(zeros.error(), "Bad design file: star index 0 is outside 1..17");
+  EXPECT_EQ(zeros.error(), cp1251(u8"Номер звезды 0 вне пределов 1..17."));
 }
 
 TEST_F(DesignFileIo, RefusedSavesLeaveEverythingAsItWas) {
@@ -125,12 +133,12 @@ TEST_F(DesignFileIo, RefusedSavesLeaveEverythingAsItWas) {
     DesignRecord record;
     std::string message;
   } cases[] = {
-      {path("no-such-dir/seal.v61"), defaultDesign(), "File not found"},
-      {path("folder.v61"), defaultDesign(), "File access denied"},
-      {path("readonly.v61"), defaultDesign(), "File access denied"},
-      {"/sys/velmo-design-test.v61", defaultDesign(), "File access denied"},
+      {path("no-such-dir/seal.v61"), defaultDesign(), fileErrorMessage(ENOENT)},
+      {path("folder.v61"), defaultDesign(), fileErrorMessage(EACCES)},
+      {path("readonly.v61"), defaultDesign(), fileErrorMessage(EACCES)},
+      {"/sys/velmo-design-test.v61", defaultDesign(), fileErrorMessage(EACCES)},
       {path("kept.v61"), tooLong,
-       "Design not saved: Edit1 holds 256 bytes, more than the 255 a text can store"},
+       cp1251(u8"Текст поля Edit1 длиннее 255 байт, которые помещаются в файл (256 байт).")},
   };
   const std::set<std::string> before = entries();
   for (const auto& c : cases) {
@@ -160,7 +168,7 @@ TEST_F(DesignFileIo, FailedWriteLeavesOldFileAndRemovesTemporary) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(result.error(), fileErrorMessage(EFBIG));
   EXPECT_EQ(contents(target), old);
   EXPECT_EQ(entries(), std::set<std::string>{"seal.v61"});
 }

@@ -1,6 +1,7 @@
 // Protects the design file's bytes: field order and encodings, lengths, round trips, and the
 // checked reader's refusals.
 #include "params/design_file.h"
+#include "platform/cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -342,19 +343,19 @@ TEST(DesignFile, OutOfRangeValuesAreRefusedByName) {
   const struct {
     const char* field;
     std::int32_t stored;
-    const char* message;  // empty: accepted
+    std::string message;  // empty: accepted
   } cases[] = {
-      {"starIndex", 0, "Bad design file: star index 0 is outside 1..17"},
-      {"starIndex", 18, "Bad design file: star index 18 is outside 1..17"},
-      {"starIndex", 255, "Bad design file: star index 255 is outside 1..17"},
+      {"starIndex", 0, cp1251(u8"Номер звезды 0 вне пределов 1..17.")},
+      {"starIndex", 18, cp1251(u8"Номер звезды 18 вне пределов 1..17.")},
+      {"starIndex", 255, cp1251(u8"Номер звезды 255 вне пределов 1..17.")},
       {"starIndex", 17, ""},
-      {"shapeKind", 6, "Bad design file: outline kind 6 is outside 0..5"},
-      {"shapeKind", 255, "Bad design file: outline kind 255 is outside 0..5"},
+      {"shapeKind", 6, cp1251(u8"Вид контура 6 вне пределов 0..5.")},
+      {"shapeKind", 255, cp1251(u8"Вид контура 255 вне пределов 0..5.")},
       {"shapeKind", 0, ""},
-      {"vertCount", -1, "Bad design file: vertex count -1 is outside 0..997"},
-      {"vertCount", 998, "Bad design file: vertex count 998 is outside 0..997"},
-      {"vertCount", INT_MIN, "Bad design file: vertex count -2147483648 is outside 0..997"},
-      {"vertCount", INT_MAX, "Bad design file: vertex count 2147483647 is outside 0..997"},
+      {"vertCount", -1, cp1251(u8"Число вершин -1 вне пределов 0..997.")},
+      {"vertCount", 998, cp1251(u8"Число вершин 998 вне пределов 0..997.")},
+      {"vertCount", INT_MIN, cp1251(u8"Число вершин -2147483648 вне пределов 0..997.")},
+      {"vertCount", INT_MAX, cp1251(u8"Число вершин 2147483647 вне пределов 0..997.")},
   };
   const DesignRecord design = defaultDesign();
   const std::vector<Span> spans = fieldSpans(design);
@@ -378,7 +379,7 @@ TEST(DesignFile, FirstFaultInFileOrderIsReported) {
   const Result<DesignRecord> early =
       decodeDesign(std::string_view(bytes).substr(0, spanOf(spans, "semiA").offset));
   ASSERT_FALSE(early.ok());
-  EXPECT_EQ(early.error(), "Bad design file: star index 0 is outside 1..17");
+  EXPECT_EQ(early.error(), cp1251(u8"Номер звезды 0 вне пределов 1..17."));
   const Result<DesignRecord> late =
       decodeDesign(std::string_view(bytes).substr(0, spanOf(spans, "starIndex").offset));
   ASSERT_FALSE(late.ok());
@@ -397,33 +398,32 @@ TEST(DesignFile, EncoderRefusesWhatTheFileCannotHold) {
   const std::string tooLong(256, 'a');
   const struct {
     void (*change)(DesignRecord&, const std::string&);
-    const char* message;
+    std::string message;
   } cases[] = {
       {[](DesignRecord& d, const std::string& t) { d.texts[2] = t; },
-       "Design not saved: Edit3 holds 256 bytes, more than the 255 a text can store"},
+       cp1251(u8"Текст поля Edit3 длиннее 255 байт, которые помещаются в файл (256 байт).")},
       {[](DesignRecord& d, const std::string& t) { d.fontNames[8] = t; },
-       "Design not saved: Fontname10 holds 256 bytes, more than the 255 a text can store"},
+       cp1251(u8"Текст поля Fontname10 длиннее 255 байт, которые помещаются в файл (256 байт).")},
       {[](DesignRecord& d, const std::string& t) { d.looks[4].fontName = t; },
-       "Design not saved: the font of Edit5 holds 256 bytes, more than the 255 a text can store"},
+       cp1251(
+           u8"Название шрифта поля Edit5 длиннее 255 байт, которые помещаются в файл (256 байт).")},
       {[](DesignRecord& d, const std::string& t) { d.displayTexts[4] = t; },
-       "Design not saved: Edit19 holds 256 bytes, more than the 255 a text can store"},
+       cp1251(u8"Текст поля Edit19 длиннее 255 байт, которые помещаются в файл (256 байт).")},
       {[](DesignRecord& d, const std::string& t) { d.centrePicFile = t; },
-       "Design not saved: the centre picture file name holds 256 bytes, more than the 255 a "
-       "text can store"},
+       cp1251(u8"Имя картинки для центра длиннее 255 байт, которые помещаются в файл (256 байт).")},
       {[](DesignRecord& d, const std::string& t) { d.framePicFile = t + t; },
-       "Design not saved: the frame picture file name holds 512 bytes, more than the 255 a "
-       "text can store"},
+       cp1251(u8"Имя рамки длиннее 255 байт, которые помещаются в файл (512 байт).")},
       {[](DesignRecord& d, const std::string&) { d.starIndex = 0; },
-       "Design not saved: star index 0 is outside 1..17"},
+       cp1251(u8"Номер звезды 0 вне пределов 1..17.")},
       {[](DesignRecord& d, const std::string&) { d.shapeKind = 6; },
-       "Design not saved: outline kind 6 is outside 0..5"},
+       cp1251(u8"Вид контура 6 вне пределов 0..5.")},
       {[](DesignRecord& d, const std::string&) { d.vertCount = 3; },
-       "Design not saved: vertex count 3 differs from the 0 vertices held"},
+       cp1251(u8"Число вершин 3 не совпадает с числом хранимых вершин 0.")},
       {[](DesignRecord& d, const std::string&) {
          d.vertCount = 998;
          d.vertices.resize(998);
        },
-       "Design not saved: vertex count 998 is outside 0..997"},
+       cp1251(u8"Число вершин 998 вне пределов 0..997.")},
   };
   for (const auto& c : cases) {
     DesignRecord design = defaultDesign();

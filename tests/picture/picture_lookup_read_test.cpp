@@ -1,13 +1,12 @@
 // Protects reading a picture through the lookup: the bytes of the very place find() gives,
-// whole whatever their length, nothing for a name found nowhere, and for the resolved name the
-// message of the name itself.
+// whole whatever their length, nothing for a name found nowhere, for the resolved name the
+// message of the name itself, FIFOs and devices refused unread, Windows-1251 names.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "picture/picture_lookup.h"
 #include "platform/safe_file.h"
@@ -62,23 +61,31 @@ TEST_F(PictureLookupReadTest, FoldersAndMissingNames) {
   EXPECT_EQ(lookup.readResolved("folder.bmp").error(), fileErrorMessage(EISDIR));
 }
 
-// A file that cannot say its length beforehand, a pipe, is read to its very end.
-TEST_F(PictureLookupReadTest, PipesAreReadToTheEnd) {
-  const fs::path pipe = root_ / "work" / "pipe.bmp";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  Bytes sent(70'000);
-  for (std::size_t i = 0; i < sent.size(); ++i) {
-    sent[i] = static_cast<std::uint8_t>(i % 251);
-  }
-  std::thread writer([&] {
-    std::ofstream(pipe, std::ios::binary)
-        .write(reinterpret_cast<const char*>(sent.data()),
-               static_cast<std::streamsize>(sent.size()));
-  });
-  const std::optional<Result<Bytes>> got = lookup.read(pipe.string());
-  writer.join();
-  ASSERT_TRUE(got.has_value());
-  EXPECT_EQ(got->value(), sent);
+// A FIFO or a device is never waited on nor read: it is passed over for the next place like
+// a folder, and when no place has a file the first of them is refused with its reason.
+TEST_F(PictureLookupReadTest, FifosAndDevicesAreRefusedUnread) {
+  ASSERT_EQ(::mkfifo((root_ / "work" / "pipe.bmp").c_str(), 0600), 0);
+  EXPECT_FALSE(canOpenForReading("pipe.bmp"));
+  EXPECT_EQ(lookup.find("pipe.bmp"), std::nullopt);
+  const std::optional<Result<Bytes>> refused = lookup.read("pipe.bmp");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->error(), notARegularFileMessage(false));
+  EXPECT_EQ(lookup.readResolved("pipe.bmp").error(), notARegularFileMessage(false));
+  EXPECT_EQ(lookup.readResolved("/dev/zero").error(), notARegularFileMessage(false));
+  const Bytes asset = write("assets1/pipe.bmp", 5, 'p');
+  EXPECT_EQ(lookup.read("pipe.bmp")->value(), asset);
+}
+
+// Names are Windows-1251 like every text of a design and are found under their UTF-8
+// spelling; a name stored as UTF-8 bytes by an earlier version is still found.
+TEST_F(PictureLookupReadTest, NamesAreWindows1251) {
+  const Bytes emblem = write("designs/\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.bmp", 7, 'g');
+  const auto restoring = lookup.restoring(root_ / "designs" / "seal.v61");
+  const std::string windows1251 = "\xe3\xe5\xf0\xe1.bmp";  // "герб.bmp"
+  EXPECT_EQ(lookup.read(windows1251)->value(), emblem);
+  EXPECT_EQ(lookup.readResolved(windows1251).value(), emblem);
+  EXPECT_EQ(lookup.find(windows1251), root_ / "designs" / "\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.bmp");
+  EXPECT_EQ(lookup.read("\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1.bmp")->value(), emblem);
 }
 
 }  // namespace

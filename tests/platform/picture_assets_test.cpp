@@ -26,7 +26,7 @@ TEST(PictureAssets, BlackOnWhiteInTheirSizes) {
     int height;
     bool rims;
   } cases[] = {
-      {"rusgerb.bmp", 270, 270, false}, {"r1.bmp", 36, 18, true}, {"r2.bmp", 36, 5, false},
+      {"rusgerb.bmp", 270, 270, false}, {"r1.bmp", 1, 20, true},  {"r2.bmp", 36, 5, false},
       {"r3.bmp", 36, 27, true},         {"r4.bmp", 36, 27, true},
   };
   const std::filesystem::path assets = std::filesystem::path(VELMO_SOURCE_ROOT) / "assets";

@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "platform/safe_file.h"
 #include "tools/bmp_writer.h"
 
 namespace velmo {
@@ -181,6 +183,51 @@ TEST(PictureDecoder, PaletteEntriesMissingFromTheFileAreBlack) {
   expectPixels(
       decodePicture(encodeBmp(core, 16, 16, everyIndex)), 16, 16,
       [&](int x, int y) { return core.palette[everyIndex(x, y)]; }, "OS/2 palette");
+}
+
+// A 32-bit picture reads its fourth byte as coverage only where the header gives an alpha
+// mask; elsewhere the byte is unused, and whatever a writer left in it (one stray pixel, or
+// every byte set) changes no pixel.
+TEST(PictureDecoder, FourthByteIsCoverageOnlyWithAnAlphaMask) {
+  const auto stray = [](int x, int y) { return x == 3 && y == 2 ? 0x80u : 0u; };
+  const auto all = [](int, int) { return 0xFFu; };
+  const auto mixed = [](int x, int y) { return static_cast<std::uint32_t>((x * 40 + y) % 256); };
+  BmpLayout bitfields = layoutOf(32, false, 40, 3);
+  bitfields.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+  BmpLayout v5WithoutAlpha = layoutOf(32, true, 124, 3);
+  v5WithoutAlpha.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+  // BI_RGB ignores the masks of the header, an alpha mask among them.
+  BmpLayout v5Plain = layoutOf(32, false, 124, 0);
+  v5Plain.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+  const struct {
+    const char* name;
+    BmpLayout layout;
+    std::function<std::uint32_t(int, int)> fourthByte;
+  } cases[] = {
+      {"BI_RGB, one stray byte", layoutOf(32), stray},
+      {"BI_RGB, every byte set", layoutOf(32, true), all},
+      {"BI_RGB, mixed bytes", layoutOf(32), mixed},
+      {"BI_BITFIELDS without alpha mask", bitfields, mixed},
+      {"V5 without alpha mask", v5WithoutAlpha, stray},
+      {"V5 BI_RGB with an alpha mask field", v5Plain, stray},
+  };
+  for (const auto& c : cases) {
+    const Bytes file = encodeBmp(c.layout, testWidth, testHeight, [&](int x, int y) {
+      return c.fourthByte(x, y) << 24 | packedRgb(directColor(x, y));
+    });
+    expectPixels(decodePicture(file), testWidth, testHeight, directColor, c.name);
+  }
+}
+
+// A valid BMP of a depth that is not read (2 bits a pixel) is unsupported, not damaged.
+TEST(PictureDecoder, TwoBitBmpIsUnsupported) {
+  BmpLayout layout = layoutOf(2);
+  layout.palette = distinctPalette(4);
+  const Bytes file =
+      encodeBmp(layout, testWidth, testHeight, [](int x, int y) { return (x + y) % 4u; });
+  const Result<Bitmap> decoded = decodePicture(file);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_EQ(decoded.error(), message(pictureMessages::unsupportedBmp));
 }
 
 Bytes toPng(const std::vector<std::uint8_t>& pixels, int width, int height, int channels) {
@@ -430,14 +477,19 @@ TEST_F(PictureFiles, LoadsWhatDecodingTheBytesGives) {
                "picture.bmp");
 }
 
-TEST_F(PictureFiles, ReportsFileFailuresWithTheToolkitMessages) {
+TEST_F(PictureFiles, ReportsFileFailuresWithTheirReasons) {
+  const std::filesystem::path fifo = folder_ / "fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::filesystem::path path;
     std::string expected;
   } cases[] = {
-      {folder_ / "missing.bmp", "File not found"},
-      {folder_ / "no-such-folder" / "r1.bmp", "File not found"},
-      {folder_, "File access denied"},
+      {folder_ / "missing.bmp", fileErrorMessage(ENOENT)},
+      {folder_ / "no-such-folder" / "r1.bmp", fileErrorMessage(ENOENT)},
+      {folder_, fileErrorMessage(EISDIR)},
+      {fifo, notARegularFileMessage(false)},
+      {"/dev/zero", notARegularFileMessage(false)},
+      {"/dev/null", notARegularFileMessage(false)},
       {write("empty.bmp", {}), message(pictureMessages::notAPicture)},
   };
   for (const auto& c : cases) {
@@ -447,13 +499,27 @@ TEST_F(PictureFiles, ReportsFileFailuresWithTheToolkitMessages) {
   }
 }
 
+// A file longer than any picture within the limits is refused from its length alone: this
+// one is sparse, so reading it would take half a gigabyte of zeros.
+TEST_F(PictureFiles, FileLongerThanAnyPictureIsRefusedUnread) {
+  const std::filesystem::path path = write("huge.bmp", smallBmp());
+  std::filesystem::resize_file(path, maxPictureFileBytes + 1);
+  const Result<Bitmap> loaded = loadPicture(path);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(), message(pictureMessages::tooLongFile));
+  std::filesystem::resize_file(path, maxPictureFileBytes);
+  const Result<std::vector<std::uint8_t>> read = readPictureFile(path);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value().size(), maxPictureFileBytes);
+}
+
 TEST_F(PictureFiles, UnreadableFileIsAccessDenied) {
   // The superuser reads any file, so then the load runs in a child that is "nobody".
   const std::filesystem::path path = write("locked.bmp", smallBmp());
   ::chmod(path.c_str(), 0);
   const auto deniedHere = [&] {
     const Result<Bitmap> loaded = loadPicture(path);
-    return !loaded.ok() && loaded.error() == "File access denied";
+    return !loaded.ok() && loaded.error() == fileErrorMessage(EACCES);
   };
   if (::geteuid() != 0) {
     EXPECT_TRUE(deniedHere());

@@ -1,28 +1,76 @@
-// Protects the toolkit's messages for failed file operations, which every save and load shows.
+// Protects the reasons given for failed file operations, which every save and load shows, and
+// saving under names as long as the file system allows.
 #include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "platform/cp1251.h"
 
 namespace velmo {
 namespace {
 
-TEST(SafeFile, ErrnoValuesBecomeTheToolkitMessages) {
-  // System error numbers map to the toolkit's messages, the rest to "I/O error N".
+TEST(SafeFile, ErrnoValuesBecomeRussianReasons) {
   const struct {
     int errnoValue;
-    std::string message;
+    std::u8string message;
   } cases[] = {
-      {ENOENT, "File not found"},    {ENOTDIR, "File not found"},   {EACCES, "File access denied"},
-      {EPERM, "File access denied"}, {EROFS, "File access denied"}, {EISDIR, "File access denied"},
-      {ENOSPC, "Disk full"},         {EDQUOT, "Disk full"},         {EIO, "I/O error 5"},
-      {EMFILE, "I/O error 24"},
+      {ENOENT, u8"Файл или папка не найдены."},
+      {ENOTDIR, u8"Часть пути к файлу не является папкой."},
+      {EACCES, u8"Нет доступа к файлу."},
+      {EPERM, u8"Нет доступа к файлу."},
+      {EROFS, u8"Диск открыт только для чтения."},
+      {EISDIR, u8"Это папка, а не файл."},
+      {ENOSPC, u8"На диске нет места."},
+      {EDQUOT, u8"На диске нет места."},
+      {ENAMETOOLONG, u8"Имя файла слишком длинное."},
+      {EFBIG, u8"Файл слишком велик."},
+      {EIO, u8"Ошибка чтения или записи на диске."},
+      {EMFILE, u8"Открыто слишком много файлов."},
+      {EXDEV, u8"Ошибка ввода-вывода (код 18)."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fileErrorMessage(c.errnoValue), c.message) << c.errnoValue;
+    EXPECT_EQ(fileErrorMessage(c.errnoValue), cp1251(c.message)) << c.errnoValue;
   }
+}
+
+class LongNames : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(folder_); }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("velmo-long-names-" + std::to_string(::getpid()));
+};
+
+// A name of 253 to 255 bytes, one with two-byte letters among them, saves and replaces an
+// earlier file, and no temporary file is left beside it; one byte more is the system's refusal.
+TEST_F(LongNames, NamesUpToTheLimitSave) {
+  static_assert(NAME_MAX == 255);
+  const std::string cyrillic = "\xd0\xb3\xd0\xb5\xd1\x80\xd0\xb1";  // "герб" in UTF-8
+  for (std::size_t length : {253, 254, 255}) {
+    for (const std::string& start : {std::string(), cyrillic}) {
+      const std::string name = start + std::string(length - start.size() - 4, 'a') + ".v61";
+      ASSERT_EQ(name.size(), length);
+      const std::string path = (folder_ / name).string();
+      ASSERT_TRUE(replaceFile(path, "first").ok()) << length;
+      const Result<void> second = replaceFile(path, "second");
+      ASSERT_TRUE(second.ok()) << length << ": " << second.error();
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "second");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << length;
+      std::filesystem::remove(path);
+    }
+  }
+  const Result<void> tooLong = replaceFile((folder_ / std::string(256, 'a')).string(), "x");
+  ASSERT_FALSE(tooLong.ok());
+  EXPECT_EQ(tooLong.error(), fileErrorMessage(ENAMETOOLONG));
 }
 
 }  // namespace
