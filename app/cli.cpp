@@ -25,12 +25,12 @@ namespace velmo {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|OUT.png [--smear] [--scratch] [--auto]"
+    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
     " [--seed N]\n"
-    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [--smear]"
-    " [--scratch] [--auto] [--seed N]\n"
-    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png' [--smear] [--scratch]"
-    " [--auto] [--seed N]\n"
+    "                         [--scale K] [--mirror] [--negative]\n"
+    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
+    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
+    " [the same options]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
     "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
@@ -49,6 +49,7 @@ enum Option : unsigned {
   kFormat = 2,
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
+  kPicture = 16,  // --scale, --mirror and --negative
 };
 
 struct CommandLine {
@@ -65,6 +66,17 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
     return std::nullopt;
   }
   return seed;
+}
+
+// K of --scale: a whole number 1..8.
+std::optional<int> parseScale(std::string_view text) {
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc() || end != text.data() + text.size() || scale < kMinSealScale ||
+      scale > kMaxSealScale) {
+    return std::nullopt;
+  }
+  return scale;
 }
 
 // The command's files and options; nothing for bad usage.
@@ -85,6 +97,15 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       if (!line.recipe.seed) {
         return std::nullopt;
       }
+    } else if (arg == "--scale" && hasValue && (allowed & kPicture)) {
+      line.recipe.scale = parseScale(args[++i]);
+      if (!line.recipe.scale) {
+        return std::nullopt;
+      }
+    } else if (arg == "--mirror" && (allowed & kPicture)) {
+      line.recipe.engraving.mirrored = true;
+    } else if (arg == "--negative" && (allowed & kPicture)) {
+      line.recipe.engraving.negative = true;
     } else if (arg == "--smear" && (allowed & kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
     } else if (arg == "--scratch" && (allowed & kEffects)) {
@@ -124,15 +145,29 @@ bool isFolderOutput(const std::string& output) {
   return output.ends_with('/') || std::filesystem::is_directory(output, ignored);
 }
 
-// One design, saved as the window's "Сохранить" does: BMP, or PNG for a name ending in .png.
+bool hasExtension(std::string_view fileName) {
+  const std::size_t slash = fileName.find_last_of('/');
+  const std::size_t dot = fileName.find_last_of('.');
+  return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
+// One design, saved as the window's "Сохранить" does, in the format its name's extension
+// asks for (BMP when it has none).
 int renderOne(const CommandLine& line) {
+  const std::string& output = *line.output;
+  const std::optional<SealFormat> format =
+      hasExtension(output) ? sealFormatOfName(output) : SealFormat::Bmp;
+  if (!format) {
+    return usage();
+  }
   const FontCatalogue fonts;
   CommandLineDialogs dialogs;
   DesignSource source;
   if (!line.files.empty()) {
     source.file = line.files.front();
   }
-  const int status = makeSeal(fonts, dialogs, source, line.recipe, *line.output);
+  const int status =
+      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe));
   fonts.saveAnswers();
   return status;
 }
@@ -141,11 +176,6 @@ int renderOne(const CommandLine& line) {
 // that fails is reported under its name and the others are still made.
 int renderMany(const CommandLine& line) {
   const SealFormat format = line.format.value_or(SealFormat::Png);
-  if (format == SealFormat::Svg || format == SealFormat::Pdf) {
-    std::cerr << "velmo-cli: формат " << extensionOf(format)
-              << " для нескольких макетов пока не поддерживается; выберите png или bmp\n";
-    return kBadUsage;
-  }
   const std::filesystem::path folder(*line.output);
   if (!prepareOutputFolder(folder)) {
     return kFailed;
@@ -155,7 +185,8 @@ int renderMany(const CommandLine& line) {
   std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
     const std::string name = safeFileName(std::filesystem::path(design).stem().string());
-    const std::string output = (folder / (name + "." + std::string(extensionOf(format)))).string();
+    const std::string output =
+        (folder / (name + "." + std::string(sealFormatExtension(format)))).string();
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
       CommandLineDialogs(false, design)
           .report("печать " + output + " уже делается из " + earlier->second +
@@ -165,7 +196,7 @@ int renderMany(const CommandLine& line) {
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), output});
+    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe)});
   }
   const FontCatalogue fonts;
   status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
@@ -175,7 +206,7 @@ int renderMany(const CommandLine& line) {
 
 int render(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings);
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
   if (!line || !line->output || line->output->empty()) {
     return usage();
   }
@@ -226,7 +257,8 @@ int print(const std::vector<std::string>& args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line = parseOptions(args, kOutput | kEffects | kSettings);
+  const std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
   if (!line || line->files.size() != 2 || !line->output) {
     return usage();
   }

@@ -161,10 +161,12 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
       status = kFailed;
       continue;
     }
-    jobs.push_back({subject, std::move(source), output});
+    jobs.push_back(
+        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe)});
   }
   // The rows' fields are in their designs now, the command line's settings first.
-  const SealRecipe rowRecipe{recipe.effects, recipe.seed, {}};
+  SealRecipe rowRecipe = recipe;
+  rowRecipe.settings.clear();
   const FontCatalogue fonts;
   status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
   fonts.saveAnswers();

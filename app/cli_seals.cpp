@@ -72,8 +72,14 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
   return true;
 }
 
+SealPictureRequest sealPicture(const std::string& output, SealFormat format,
+                               const SealRecipe& recipe) {
+  const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
+  return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
+}
+
 int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
-             const SealRecipe& recipe, const std::string& output) {
+             const SealRecipe& recipe, const SealPictureRequest& picture) {
   TForm1 form(fonts, dialogs);
   if (!prepareSeal(form, source, recipe)) {
     return kFailed;
@@ -91,7 +97,7 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
         break;
     }
   }
-  form.savebmp(output);
+  saveSealPicture(form, picture);
   return dialogs.status();
 }
 
@@ -102,7 +108,7 @@ int makeEvery(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
   int status = 0;
   for (std::size_t i = first; i < jobs.size(); i += step) {
     CommandLineDialogs dialogs(false, jobs[i].subject);
-    if (makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].output) != 0) {
+    if (makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].picture) != 0) {
       status = kFailed;
     }
   }

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/output_names.h"
+#include "app/seal_saving.h"
 #include "params/design_record.h"
 #include "platform/font_engine.h"
 #include "platform/user_dialogs.h"
@@ -56,12 +57,20 @@ struct FieldSetting {
   std::string value;
 };
 
-// How every seal of a run is made after its design is restored.
+// How every seal of a run is made after its design is restored, and how its picture is
+// written.
 struct SealRecipe {
   std::vector<Effect> effects;
   std::optional<std::uint32_t> seed;
   std::vector<FieldSetting> settings;  // onto each design, before it is restored
+  std::optional<int> scale;            // --scale; otherwise the format's own
+  Engraving engraving;
 };
+
+// The picture to write for one seal: the vectors are traced four times finer unless the
+// recipe's scale says otherwise, the pictures drawn at the working canvas's size.
+SealPictureRequest sealPicture(const std::string& output, SealFormat format,
+                               const SealRecipe& recipe);
 
 // Where a seal's design comes from: a design file to restore, a design already read (with
 // the file it came from, for the pictures it names), or neither: the start design.
@@ -80,17 +89,17 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
 
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
-// fonts once) and saved as `output`: the form and its random generator start afresh for each
+// fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
 // seal, so a seal made in a batch is the seal a run of its own makes. The status: 0, or
 // kFailed when anything was reported.
 int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
-             const SealRecipe& recipe, const std::string& output);
+             const SealRecipe& recipe, const SealPictureRequest& picture);
 
 // One seal of a run that makes many: what names it in messages, its design and its file.
 struct SealJob {
   std::string subject;
   DesignSource source;
-  std::string output;
+  SealPictureRequest picture;
 };
 
 // How many processes share a batch's seals: one for each processor, at most 8, never more

@@ -18,6 +18,7 @@
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/user_dialogs.h"
+#include "platform/user_settings.h"
 #include "render/glyphs.h"
 #include "render/preview.h"
 #include "render/ring_state.h"
@@ -379,6 +380,9 @@ class TForm1 {
   void Button10Click();  // "Печатать"
   // The printer that "Печатать" prints on, given by the window layer; it must outlive the form.
   void setPrinter(Printer& printer) { printer_ = &printer; }
+  // Where the user's own settings (the seal picture's last options) are kept between runs,
+  // given by the window layer; it must outlive the form. Until then they are kept in memory.
+  void setUserSettings(UserSettings& settings) { settings_ = &settings; }
   // ---- end of the seal page's ink, effects, export and printing ----
 
   // ---- Text rings (app/rings.cpp) ----
@@ -445,6 +449,8 @@ class TForm1 {
   // The direction grid's pictures and clicks, from one table (app/smear_arrows.cpp).
   void setUpArrowButtons();
   Printer* printer_ = nullptr;  // not owned; none until the window layer gives one
+  MemorySettings ownSettings_;
+  UserSettings* settings_ = &ownSettings_;  // not owned unless it is ownSettings_
 
   void buildControls();
   void layOutControls();

@@ -1,46 +1,15 @@
 #include "app/output_names.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace velmo {
-
-namespace {
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-}  // namespace
 
 std::optional<SealFormat> sealFormatOf(std::string_view extension) {
   if (extension.starts_with('.')) {
     extension.remove_prefix(1);
   }
-  const std::string lower = lowerCase(extension);
-  for (SealFormat format : {SealFormat::Bmp, SealFormat::Png, SealFormat::Svg, SealFormat::Pdf}) {
-    if (lower == extensionOf(format)) {
-      return format;
-    }
+  if (extension.empty() || extension.find_first_of("./") != std::string_view::npos) {
+    return std::nullopt;
   }
-  return std::nullopt;
-}
-
-std::string_view extensionOf(SealFormat format) {
-  switch (format) {
-    case SealFormat::Bmp:
-      return "bmp";
-    case SealFormat::Png:
-      return "png";
-    case SealFormat::Svg:
-      return "svg";
-    case SealFormat::Pdf:
-      return "pdf";
-  }
-  return "png";
+  return sealFormatOfName("seal." + std::string(extension));
 }
 
 std::string safeFileName(std::string_view text) {

@@ -6,17 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "output/seal_formats.h"
 #include "platform/result.h"
 
 // Names of the seal files that one run makes from many designs or many table rows.
 namespace velmo {
 
-// The formats a seal can be saved in, by their file extensions.
-enum class SealFormat { Bmp, Png, Svg, Pdf };
-
-// The format an extension ("png", ".PNG") names, or nothing.
+// The format an extension alone ("png", ".PNG") names, or nothing.
 std::optional<SealFormat> sealFormatOf(std::string_view extension);
-std::string_view extensionOf(SealFormat format);
 
 // A file name made safe to write from text that came with the data: folder separators and
 // control characters become '_', leading dots '_' as well (no hidden names, no "..") and an

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/seal_saving.h"
 #include "output/bmp_export.h"
 #include "output/printing.h"
 #include "picture/ageing.h"
@@ -87,9 +88,9 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::Button8Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile("BMP|*.bmp|PNG|*.png", "bmp");
-  if (fileName && !fileName->empty()) {
-    savebmp(*fileName);
+  const std::optional<SealPictureRequest> request = askSealPicture(dialogs_, *settings_);
+  if (request) {
+    saveSealPicture(*this, *request);
   }
 }
 

@@ -35,7 +35,8 @@ void BM_SealInBatch(benchmark::State& state) {
   const SealRecipe recipe;
   for (auto _ : state) {
     CommandLineDialogs dialogs(false, "design.v61");
-    benchmark::DoNotOptimize(makeSeal(fonts, dialogs, source, recipe, folder.seal()));
+    benchmark::DoNotOptimize(makeSeal(fonts, dialogs, source, recipe,
+                                      sealPicture(folder.seal(), SealFormat::Bmp, recipe)));
   }
 }
 BENCHMARK(BM_SealInBatch)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();

@@ -11,6 +11,7 @@
 #include "window/main_form.h"
 #include "window/printer_qt.h"
 #include "window/qt_dialogs.h"
+#include "window/qt_settings.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     velmo::TForm1 form(fonts, dialogs);
     velmo::qt::QtPrinter printer(dialogs.printer());
     form.setPrinter(printer);
+    velmo::qt::QtSettings settings;
+    form.setUserSettings(settings);
     velmo::qt::FormWindow window(velmo::qt::describeForm(form));
     dialogs.setParent(&window);
     window.show();

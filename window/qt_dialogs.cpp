@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "window/convert.h"
+#include "window/picture_options_dialog.h"
 
 namespace velmo::qt {
 
@@ -48,6 +50,43 @@ std::optional<std::string> QtDialogs::askFile(bool save, std::string_view filter
     return std::nullopt;
   }
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<UserDialogs::TypedFileName> QtDialogs::saveFileOfType(
+    std::string_view title, std::string_view filter, std::string_view defaultExtension) {
+  QFileDialog dialog(parent_, toQString(title));
+  dialog.setObjectName(QStringLiteral("saveFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog on every desktop, so that the extension of the chosen type is added before
+  // its question whether to replace an existing file.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const QStringList filters = toNameFilters(filter);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(toQString(defaultExtension));
+  // "PNG (*.png)" chosen: a bare name gets ".png".
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QStringLiteral("*."));
+        const qsizetype end = chosen.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+        if (star >= 0 && end > star) {
+          dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
+        }
+      });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return TypedFileName{QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString(),
+                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+std::optional<UserDialogs::PictureOptions> QtDialogs::askPictureOptions(
+    std::string_view formatName, const PictureOptions& proposed) {
+  PictureOptionsDialog dialog(formatName, proposed, parent_);
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.options();
 }
 
 void QtDialogs::showMessage(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,21 @@ DesignRecord rectangleDesign() {
   return d;
 }
 
+// The file's bytes without what its writer stamps on each file of a process: cairo numbers
+// its surfaces across the process, and a PDF carries the time it was made.
+std::string drawnPart(std::string bytes) {
+  bytes = std::regex_replace(bytes, std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
+  return std::regex_replace(bytes, std::regex("/CreationDate \\(D:[0-9Z+']+\\)"), "");
+}
+
 // Protects the batch: every design of one run gives the file its own run gives, effects from
-// the same seed included, in BMP and PNG.
+// the same seed included, in every format (the vectors but for their stamps).
 TEST_F(CliBatchTest, EachBatchSealIsItsOwnSingleRender) {
   const std::vector<std::string> designs = {designFile(defaultDesign(), "start.v61"),
                                             designFile(distinctDesign(), "distinct.v61"),
                                             designFile(rectangleDesign(), "rectangle.v61")};
   const std::vector<std::string> effects = {"--smear", "--auto", "--seed", "11"};
-  for (const char* format : {"bmp", "png"}) {
+  for (const char* format : {"bmp", "png", "svg", "pdf"}) {
     SCOPED_TRACE(format);
     std::vector<std::string> args = {"render"};
     args.insert(args.end(), designs.begin(), designs.end());
@@ -56,7 +64,9 @@ TEST_F(CliBatchTest, EachBatchSealIsItsOwnSingleRender) {
       std::vector<std::string> single = {design};
       single.insert(single.end(), effects.begin(), effects.end());
       const std::string own = singleRender(single, "single." + std::string(format));
-      EXPECT_EQ(readBytes(folder.file("out/" + name)), own) << name;
+      const std::string made = readBytes(folder.file("out/" + name));
+      const bool vector = std::string_view(format) == "svg" || std::string_view(format) == "pdf";
+      EXPECT_TRUE(made == own || (vector && drawnPart(made) == drawnPart(own))) << name;
       EXPECT_GT(own.size(), 1000u);
     }
   }
@@ -89,8 +99,8 @@ TEST_F(CliBatchTest, AFailedDesignIsNamedAndTheOthersAreMade) {
             1);
 }
 
-// Protects batch usage: several designs need a folder, a folder needs a design, svg and pdf
-// are refused until the batch can write them, a bad format is bad usage.
+// Protects batch usage: several designs need a folder, a folder needs a design, a bad format
+// is bad usage.
 TEST_F(CliBatchTest, BatchUsageIsChecked) {
   const std::string design = designFile(defaultDesign(), "d.v61");
   const struct {
@@ -101,7 +111,8 @@ TEST_F(CliBatchTest, BatchUsageIsChecked) {
       {{"render", "-o", folder.file("out/")}, 1},
       {{"render", design, "-o", folder.file("seal.png"), "--format", "bmp"}, 1},
       {{"render", design, "-o", folder.file("out/"), "--format", "gif"}, 1},
-      {{"render", design, "-o", folder.file("out/"), "--format", "svg"}, 1},
+      {{"render", design, "-o", folder.file("out/"), "--format", ".svg"}, 1},
+      {{"render", design, "-o", folder.file("out/"), "--scale", "9"}, 1},
   };
   for (const auto& c : cases) {
     const CliRun result = run(c.args);
