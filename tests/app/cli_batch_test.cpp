@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,17 @@ DesignRecord rectangleDesign() {
 // The file's bytes without what its writer stamps on each file of a process: cairo numbers
 // its surfaces across the process, and a PDF carries the time it was made.
 std::string drawnPart(std::string bytes) {
-  bytes = std::regex_replace(bytes, std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
-  return std::regex_replace(bytes, std::regex("/CreationDate \\(D:[0-9Z+']+\\)"), "");
+  // Cut what follows each marker up to its end: the surface's digits, the date's bracket.
+  const auto cut = [&bytes](const std::string& marker, const std::string& end) {
+    for (std::size_t at = bytes.find(marker); at != std::string::npos;
+         at = bytes.find(marker, at + marker.size())) {
+      const std::size_t stop = bytes.find_first_of(end, at + marker.size());
+      bytes.erase(at + marker.size(), stop - at - marker.size());
+    }
+  };
+  cut("id=\"surface", "\"");
+  cut("/CreationDate (", ")");
+  return bytes;
 }
 
 // Protects the batch: every design of one run gives the file its own run gives, effects from
