@@ -268,10 +268,19 @@ bool TForm1::loadparams(const std::string& fileName) {
     dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
     return false;
   }
+  restoreLoadedDesign(design.value(), fileName);
+  return true;
+}
+
+std::optional<std::string> TForm1::designRefusal(const DesignRecord& design) {
+  return outlineRefusal(design);
+}
+
+void TForm1::restoreLoadedDesign(const DesignRecord& design, const std::string& designFile) {
   {
     // Pictures the design names relatively are also looked for beside the design file.
-    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(fileName);
-    restoreDesign(design.value());
+    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(designFile);
+    restoreDesign(design);
   }
   history.markSaved();
   if (sealPageShown) {
@@ -282,7 +291,6 @@ bool TForm1::loadparams(const std::string& fileName) {
     hide2(false);
     hide1(true);
   }
-  return true;
 }
 
 void TForm1::Button15Click() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -413,6 +414,13 @@ class TForm1 {
   // page). The file is read and checked whole first: false, with the message shown, when it
   // is refused, and then nothing of the design has changed.
   bool loadparams(const std::string& fileName);
+  // Restores a design as loadparams restores a file's, for a design checked elsewhere (a
+  // file read and then changed, a JSON form). Pictures it names relatively are also looked
+  // for in the folder of designFile, when one is given.
+  void restoreLoadedDesign(const DesignRecord& design, const std::string& designFile);
+  // Why a design, whole and in range, still cannot be drawn (an outline whose arithmetic would
+  // wrap); nothing when it can.
+  static std::optional<std::string> designRefusal(const DesignRecord& design);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
   // Puts a design onto the controls, the outline and the pictures as loading a file does,

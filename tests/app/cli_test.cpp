@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,58 +10,11 @@
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/safe_file.h"
-#include "tests/app/design_files_fixture.h"
+#include "tests/app/cli_fixture.h"
 
 // The command line tool as a whole process: its files, its messages and its exit status.
 namespace velmo {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& text) {
-  std::string result = "'";
-  for (char c : text) {
-    result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return result + "'";
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  // With seconds, the run is stopped after that time, as a failure.
-  CliRun run(const std::vector<std::string>& args, int seconds = 0) {
-    std::string command = quoted(VELMO_CLI_PATH);
-    if (seconds > 0) {
-      command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
-    }
-    for (const std::string& arg : args) {
-      command += " " + quoted(arg);
-    }
-    const std::string out = folder.file("stdout.txt");
-    const std::string err = folder.file("stderr.txt");
-    command += " >" + quoted(out) + " 2>" + quoted(err);
-    const int raw = std::system(command.c_str());
-    CliRun result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readBytes(out);
-    result.err = readBytes(err);
-    return result;
-  }
-  // The design written beside the pictures it names.
-  std::string designFile(const DesignRecord& design, const std::string& name) {
-    writeBytes(folder.file("centre.bmp"), plainBmp(8, 6, Color(0x00202020)));
-    writeBytes(folder.file("frame.bmp"), plainBmp(4, 10, clBlack));
-    const std::string path = folder.file(name);
-    writeBytes(path, encoded(design));
-    return path;
-  }
-
-  TemporaryFolder folder;
-};
 
 // Protects render of the start design: the seal BMP of 590,902 bytes, or a PNG, silently.
 TEST_F(CliTest, RenderWritesTheSealPicture) {
