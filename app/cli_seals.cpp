@@ -63,8 +63,8 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
       (void)setDesignField(*design, setting.name, setting.value);
     }
     if (const std::optional<std::string> refusal = TForm1::designRefusal(*design)) {
-      form.dialogs().showMessage(failureMessage(
-          whatFailed::loadDesign, shownFileName(source.file.value_or("")), *refusal));
+      form.dialogs().showMessage(failureMessage(whatFailed::loadDesign,
+                                                shownFileName(source.file.value_or("")), *refusal));
       return false;
     }
     form.restoreLoadedDesign(*design, source.file.value_or(""));
