@@ -3,12 +3,15 @@
 // one is applied field by field in file order, the controls running their handlers as they
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "app/main_window.h"
+#include "output/printing.h"
 #include "params/design_file.h"
 #include "picture/ink_colour.h"
 #include "platform/cp1251.h"
@@ -18,12 +21,16 @@ namespace velmo {
 
 namespace {
 
-// Both dialogs offer design files; the extension they append to a typed name has always
-// been "vl6", not the ".v61" of the filter.
-constexpr std::string_view designExtension = "vl6";
+// Both dialogs append ".v61" to a typed name. Earlier versions appended ".vl6", so the load
+// dialog lists those files too.
+constexpr std::string_view designExtension = "v61";
 
-std::string designFilter() {
+std::string designSaveFilter() {
   return cp1251(u8"Параметры velmo 0.61|*.v61");
+}
+
+std::string designLoadFilter() {
+  return cp1251(u8"Параметры velmo 0.61|*.v61;*.vl6");
 }
 
 // The controls whose values the file stores, in file order. Taking the form as a template
@@ -123,9 +130,7 @@ void restoreControls(TForm1& form, const DesignRecord& design) {
       sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   form.Shape1.brushColor = form.pickedColor;
   form.inkColor = form.pickedColor;
-  Rect& place = form.Shape2.bounds;
-  place = {design.shape2Left, design.shape2Top, design.shape2Left + place.width(),
-           design.shape2Top + place.height()};
+  form.Shape2.bounds = markerBounds({design.shape2Left, design.shape2Top});
   form.outline.shapeKind = design.shapeKind;
   for (int i = 0; i < kSpinEditCount; ++i) {
     spinEdits(form)[i]->setValue(design.spinEditValues[i]);
@@ -160,6 +165,28 @@ void restorePicturesAndOutline(TForm1& form, const DesignRecord& design) {
   // where the loader leaves the name alone.
   form.framePicFile = design.framePicFile;
   form.loadbmp2(form.framePicFile);
+}
+
+// Vertices farther than this from the centre on either axis make the outline's 32-bit
+// arithmetic wrap round: the seal would not follow its vertices, and the band drawn between
+// samples scattered over the plane would cost without bound. The editor's lie within 385.
+constexpr std::int32_t kMaxVertexCoordinate = 16383;
+
+// Why a polygonal outline of the design cannot be drawn; nothing when it can. Round outlines
+// and the other kinds rebuild nothing from the vertices they carry.
+std::optional<std::string> outlineRefusal(const DesignRecord& design) {
+  if (design.shapeKind < 1 || design.shapeKind > 3) {
+    return std::nullopt;
+  }
+  for (const Point& vertex : design.vertices) {
+    if (std::abs(std::int64_t{vertex.x}) > kMaxVertexCoordinate ||
+        std::abs(std::int64_t{vertex.y}) > kMaxVertexCoordinate) {
+      return cp1251(u8"Вершина контура (") + std::to_string(vertex.x) + "; " +
+             std::to_string(vertex.y) + cp1251(u8") лежит дальше ") +
+             std::to_string(kMaxVertexCoordinate) + cp1251(u8" точек от центра печати.");
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -205,11 +232,27 @@ DesignRecord TForm1::designRecord() const {
   return design;
 }
 
+void TForm1::restoreDesign(const DesignRecord& design) {
+  restoreControls(*this, design);
+  restorePicturesAndOutline(*this, design);
+}
+
+void TForm1::bringBackDesign(const DesignRecord& design) {
+  restoreDesign(design);
+  // The check boxes' handlers, run after the looks, give a box that was never inverted plain
+  // black and white; the design being brought back keeps the looks it had.
+  for (int i = 0; i < kLineCount; ++i) {
+    applyLook(textLines[i].text, design.looks[i]);
+  }
+}
+
 bool TForm1::saveparams(const std::string& fileName) {
   const Result<void> saved = saveDesignFile(fileName, designRecord());
   if (!saved) {
     dialogs_.showMessage(
         failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
+  } else {
+    history.markSaved();
   }
   return saved.ok();
 }
@@ -221,12 +264,25 @@ bool TForm1::loadparams(const std::string& fileName) {
         failureMessage(whatFailed::loadDesign, shownFileName(fileName), design.error()));
     return false;
   }
+  if (const std::optional<std::string> refusal = outlineRefusal(design.value())) {
+    dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
+    return false;
+  }
+  restoreLoadedDesign(design.value(), fileName);
+  return true;
+}
+
+std::optional<std::string> TForm1::designRefusal(const DesignRecord& design) {
+  return outlineRefusal(design);
+}
+
+void TForm1::restoreLoadedDesign(const DesignRecord& design, const std::string& designFile) {
   {
     // Pictures the design names relatively are also looked for beside the design file.
-    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(fileName);
-    restoreControls(*this, design.value());
-    restorePicturesAndOutline(*this, design.value());
+    const PictureLookup::RestoringDesign restoring = pictureLookup.restoring(designFile);
+    restoreDesign(design);
   }
+  history.markSaved();
   if (sealPageShown) {
     hide1(false);
     hide2(true);
@@ -235,18 +291,19 @@ bool TForm1::loadparams(const std::string& fileName) {
     hide2(false);
     hide1(true);
   }
-  return true;
 }
 
 void TForm1::Button15Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile(designFilter(), designExtension);
+  const std::optional<std::string> fileName = dialogs_.chooseFileToSave(
+      cp1251(u8"Сохранение параметров"), designSaveFilter(), designExtension);
   if (fileName && !fileName->empty()) {
     saveparams(*fileName);
   }
 }
 
 void TForm1::Button14Click() {
-  const std::optional<std::string> fileName = dialogs_.openFile(designFilter(), designExtension);
+  const std::optional<std::string> fileName = dialogs_.chooseFileToOpen(
+      cp1251(u8"Загрузка параметров"), designLoadFilter(), designExtension);
   if (fileName && !fileName->empty()) {
     loadparams(*fileName);
   }

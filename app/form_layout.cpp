@@ -27,10 +27,10 @@ void TForm1::layOutControls() {
   // titles; the star glyph and the text options at the right.
   place(LabelRingsClockwise, 86, 36, 320, 22);
   place(LabelFont, 250, 58, 60, 14);
-  place(LabelSize, 370, 58, 44, 14);
-  place(LabelBold, 414, 58, 24, 14);
-  place(LabelItalic, 438, 58, 26, 14);
-  place(LabelInvert, 464, 58, 41, 14);
+  place(LabelSize, 362, 58, 38, 14);
+  place(LabelBold, 403, 58, 28, 14);
+  place(LabelItalic, 433, 58, 29, 14);
+  place(LabelInvert, 464, 58, 40, 14);
   place(LabelUnderline, 506, 58, 34, 14);
   for (int ring = 1; ring <= 4; ++ring) {
     const TextLineControls& clockwise = clockwiseLine(ring);
@@ -38,10 +38,10 @@ void TForm1::layOutControls() {
     for (const auto& [line, y] : {std::pair{&clockwise, 72 + 21 * (ring - 1)},
                                   std::pair{&counterClockwise, 179 + 21 * (ring - 1)}}) {
       place(line->text, 86, y, 160, 20);
-      place(line->font, 250, y, 116, 20);
-      place(line->size, 370, y, 40, 20);
-      place(line->bold, 418, y + 2, 16, 16);
-      place(line->italic, 443, y + 2, 16, 16);
+      place(line->font, 250, y, 108, 20);
+      place(line->size, 362, y, 38, 20);
+      place(line->bold, 409, y + 2, 16, 16);
+      place(line->italic, 440, y + 2, 16, 16);
     }
     const int y = 72 + 21 * (ring - 1);
     place(ringOptions[ring - 1].inverted, 474, y + 2, 16, 16);
@@ -81,8 +81,8 @@ void TForm1::layOutControls() {
   place(CheckBox45, 412, 268, 16, 16);
   place(LabelCentrePicture, 430, 262, 70, 14);
   place(LabelInCentre, 430, 276, 70, 14);
-  place(LabelCentreLines1, 510, 262, 110, 14);
-  place(LabelCentreLines2, 510, 276, 110, 14);
+  place(LabelCentreLines1, 506, 262, 82, 14);
+  place(LabelCentreLines2, 506, 276, 82, 14);
   for (int line = 1; line <= 6; ++line) {
     const TextLineControls& centre = centreLine(line);
     const int y = 294 + 22 * (line - 1);
@@ -162,9 +162,10 @@ void TForm1::layOutControls() {
   place(LabelRed, 534, 38, 20, 14);
   place(LabelGreen, 560, 38, 20, 14);
   place(LabelBlue, 586, 38, 20, 14);
-  place(TrackBar2, 528, 54, 24, 124);
-  place(TrackBar3, 554, 54, 24, 124);
-  place(TrackBar4, 580, 54, 24, 124);
+  // Each slider's position shows in the row below it.
+  place(TrackBar2, 528, 54, 24, 110);
+  place(TrackBar3, 554, 54, 24, 110);
+  place(TrackBar4, 580, 54, 24, 110);
   place(Shape1, 608, 108, 16, 16);
   place(Button7, 528, 184, 98, 24);
 

@@ -125,6 +125,9 @@ void TForm1::buildControls() {
   }
   for (int line = 1; line <= 6; ++line) {
     centreLine(line).text.text = cp1251(u8"Строка ") + std::to_string(line);
+    // The centre lines have no column titles of their own in the form's small corner.
+    centreLine(line).bold.hint = cp1251(u8"Жирный шрифт строки центра ") + std::to_string(line);
+    centreLine(line).italic.hint = cp1251(u8"Курсив строки центра ") + std::to_string(line);
   }
   for (const TextLineControls& line : textLines) {
     line.text.font = editFont();
@@ -273,9 +276,12 @@ void TForm1::buildControls() {
   setLabel(LabelRed, "R");
   setLabel(LabelGreen, "G");
   setLabel(LabelBlue, "B");
-  for (TrackBar* bar : {&TrackBar2, &TrackBar3, &TrackBar4}) {
+  for (const auto& [bar, hint] : {std::pair{&TrackBar2, u8"Красная составляющая туши, 0..255"},
+                                  std::pair{&TrackBar3, u8"Зелёная составляющая туши, 0..255"},
+                                  std::pair{&TrackBar4, u8"Синяя составляющая туши, 0..255"}}) {
     setRange(*bar, 0, 255, 0);
     bar->vertical = true;
+    bar->hint = cp1251(hint);
   }
   TrackBar4.position = 255;
   Shape1.penColor = clWhite;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/seal_record.h"
+#include "app/undo_history.h"
 #include "outline/editor.h"
 #include "outline/outline_model.h"
 #include "params/design_record.h"
@@ -22,6 +24,7 @@
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/user_dialogs.h"
+#include "platform/user_settings.h"
 #include "render/glyphs.h"
 #include "render/preview.h"
 #include "render/ring_state.h"
@@ -306,6 +309,10 @@ class TForm1 {
   // the folder of a design being restored, then the program's own picture folders.
   PictureLookup pictureLookup{programPictureFolders()};
 
+  // The steps of the design and the seal that undo and redo go through, and what was last
+  // saved or loaded (app/undo_history.cpp). The window records the steps.
+  UndoHistory history{*this};
+
   // The fourteen text lines in the order Edit1..Edit8, Edit10..Edit15, and the four rings.
   const std::array<TextLineControls, 14> textLines;
   const std::array<RingOptionControls, 4> ringOptions;
@@ -400,6 +407,9 @@ class TForm1 {
   void Button10Click();  // "Печатать"
   // The printer that "Печатать" prints on, given by the window layer; it must outlive the form.
   void setPrinter(Printer& printer) { printer_ = &printer; }
+  // Where the user's own settings (the seal picture's last options) are kept between runs,
+  // given by the window layer; it must outlive the form. Until then they are kept in memory.
+  void setUserSettings(UserSettings& settings) { settings_ = &settings; }
   // ---- end of the seal page's ink, effects, export and printing ----
 
   // ---- Text rings (app/rings.cpp) ----
@@ -425,8 +435,20 @@ class TForm1 {
   // page). The file is read and checked whole first: false, with the message shown, when it
   // is refused, and then nothing of the design has changed.
   bool loadparams(const std::string& fileName);
+  // Restores a design as loadparams restores a file's, for a design checked elsewhere (a
+  // file read and then changed, a JSON form). Pictures it names relatively are also looked
+  // for in the folder of designFile, when one is given.
+  void restoreLoadedDesign(const DesignRecord& design, const std::string& designFile);
+  // Why a design, whole and in range, still cannot be drawn (an outline whose arithmetic would
+  // wrap); nothing when it can.
+  static std::optional<std::string> designRefusal(const DesignRecord& design);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
+  // Puts a design onto the controls, the outline and the pictures as loading a file does,
+  // without switching pages or drawing the seal.
+  void restoreDesign(const DesignRecord& design);
+  // The same for undo and redo: the design exactly as it was, looks included.
+  void bringBackDesign(const DesignRecord& design);
   // ---- end of the design files ----
 
   // ---- Pictures, frame band and centre block (app/pictures.cpp) ----
@@ -468,6 +490,8 @@ class TForm1 {
   // The outline copy of the last seal record, reused by the next "Создать!" when no copy of
   // that record is left.
   std::shared_ptr<OutlineSnapshot> outlineCopy_;
+  MemorySettings ownSettings_;
+  UserSettings* settings_ = &ownSettings_;  // not owned unless it is ownSettings_
 
   void buildControls();
   void layOutControls();

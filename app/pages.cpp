@@ -165,6 +165,7 @@ void TForm1::Button6Click() {
              RenderStages{.frameBand = [this] { circleramka(); },
                           .rings = [this] { cirall(); },
                           .centre = [this] { makecen(); }});
+  history.markRendered();
 }
 
 }  // namespace velmo

@@ -44,14 +44,15 @@ Result<void> takePictureFile(PictureMemory& memory, Result<PictureLookup::Bytes>
   if (!file) {
     return Error{file.error()};
   }
-  return memory.load(std::move(file).value(), {image.canvas, image.bounds});
+  return memory.load(std::move(file).value(), image);
 }
 
 // The picture file the user chooses, as a design keeps its name: in Windows-1251. A name that
 // Windows-1251 cannot hold is refused with a message, since a saved design could never find
 // it again.
-std::optional<std::string> choosePicture(UserDialogs& dialogs, std::u8string_view whatFails) {
-  const std::optional<std::string> chosen = dialogs.openFile(pictureFilter(), "bmp");
+std::optional<std::string> choosePicture(UserDialogs& dialogs, std::string_view title,
+                                         std::u8string_view whatFails) {
+  const std::optional<std::string> chosen = dialogs.chooseFileToOpen(title, pictureFilter(), "bmp");
   if (!chosen || chosen->empty()) {
     return std::nullopt;
   }
@@ -93,8 +94,8 @@ bool TForm1::loadbmp(const std::string& fileName) {
       return false;
     }
   }
-  pictureLookup.memory.drawCentrePreview(Image4.canvas.bitmap(), TrackBar1.position,
-                                         CheckBox46.checked, Image3.canvas, Gauge1);
+  pictureLookup.memory.drawCentrePreview(Image4, TrackBar1.position, CheckBox46.checked, Image3,
+                                         Gauge1);
   return true;
 }
 
@@ -108,12 +109,13 @@ bool TForm1::loadbmp2(const std::string& fileName) {
     }
     framePicFile = fileName;
   }
-  pictureLookup.memory.drawFramePreview(Image7.canvas.bitmap(), Image8.canvas);
+  pictureLookup.memory.drawFramePreview(Image7, Image8);
   return true;
 }
 
 void TForm1::Button4Click() {
-  const std::optional<std::string> name = choosePicture(dialogs_, whatFailed::loadCentrePicture);
+  const std::optional<std::string> name =
+      choosePicture(dialogs_, cp1251(u8"Рисунок в центре"), whatFailed::loadCentrePicture);
   if (!name) {
     return;
   }
@@ -135,7 +137,7 @@ void TForm1::Button5Click() {
 
 void TForm1::Button9Click() {
   if (const std::optional<std::string> name =
-          choosePicture(dialogs_, whatFailed::loadFramePicture)) {
+          choosePicture(dialogs_, cp1251(u8"Рисунок рамки"), whatFailed::loadFramePicture)) {
     loadbmp2(*name);
   }
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/main_window.h"
+#include "app/seal_saving.h"
 #include "app/sharp_seal.h"
 #include "output/bmp_export.h"
 #include "output/printing.h"
@@ -124,9 +126,9 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::Button8Click() {
-  const std::optional<std::string> fileName = dialogs_.saveFile("BMP|*.bmp|PNG|*.png", "bmp");
-  if (fileName && !fileName->empty()) {
-    savebmp(*fileName);
+  const std::optional<SealPictureRequest> request = askSealPicture(dialogs_, *settings_);
+  if (request) {
+    saveSealPicture(*this, *request);
   }
 }
 
@@ -134,7 +136,7 @@ void TForm1::savebmp(const std::string& fileName) {
   // The ink entry comes from the sliders as they stand now, even if the seal was drawn in
   // another colour.
   const Color ink = sliderColour(TrackBar2.position, TrackBar3.position, TrackBar4.position);
-  const Result<void> saved = saveSeal(fileName, Image5.canvas.bitmap(), ink, Gauge2);
+  const Result<void> saved = saveSeal(fileName, std::as_const(Image5.canvas).bitmap(), ink, Gauge2);
   Gauge2.show(false);
   if (!saved) {
     dialogs_.showMessage(
@@ -143,9 +145,7 @@ void TForm1::savebmp(const std::string& fileName) {
 }
 
 void TForm1::Panel1MouseUp(MouseButton, int x, int y) {
-  const Point place = markerPlace(x, y);
-  Shape2.bounds = {place.x, place.y, place.x + Shape2.bounds.width(),
-                   place.y + Shape2.bounds.height()};
+  Shape2.bounds = markerBounds(markerPlace(x, y));
 }
 
 void TForm1::Button10Click() {
@@ -164,7 +164,8 @@ void TForm1::Button10Click() {
     printed =
         printSharpSeal(*printer_, sharpSeal(*this, scale), scale, marker, dotsPerInch, Gauge2);
   } else {
-    printed = printSeal(*printer_, Image5.canvas.bitmap(), marker, dotsPerInch, Gauge2);
+    printed =
+        printSeal(*printer_, std::as_const(Image5.canvas).bitmap(), marker, dotsPerInch, Gauge2);
   }
   Gauge2.show(false);
   if (!printed) {

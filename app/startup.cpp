@@ -31,6 +31,8 @@ void TForm1::FormCreate() {
   editTool = 0;
   hidebmp(false);
   loadbmp("rusgerb.bmp");
+  // Closing without a change asks nothing; a design restored next is the one saved.
+  history.markSaved();
   restoreFromCommandLine(firstArgument_);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,7 +22,7 @@ void BM_WipeAndPreview(benchmark::State& state) {
     working.copyRect({0, 0, 768, 768}, window, {0, 0, 768, 768});
     preview.copyMode = CopyMode::MergeCopy;
     preview.copyRect({0, 0, 200, 200}, working, {0, 0, 768, 768});
-    benchmark::DoNotOptimize(preview.bitmap().pixels().data());
+    benchmark::DoNotOptimize(std::as_const(preview).bitmap().pixels().data());
   }
 }
 BENCHMARK(BM_WipeAndPreview);

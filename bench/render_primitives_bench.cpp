@@ -2,6 +2,8 @@
 // the scratch square and combined with the working canvas, and a line of dots across it.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "outline/trig_tables.h"
 #include "platform/canvas.h"
 #include "platform/font_catalogue.h"
@@ -24,7 +26,7 @@ void BM_RotcharGlyph30pt(benchmark::State& state) {
   painter.rotchar("A", 1000, 384, 700, false, false);  // faces and sizes are cached from here
   for (auto _ : state) {
     painter.rotchar("A", 1000, 384, 700, false, false);
-    benchmark::DoNotOptimize(working.bitmap().pixels().data());
+    benchmark::DoNotOptimize(std::as_const(working).bitmap().pixels().data());
   }
 }
 BENCHMARK(BM_RotcharGlyph30pt);
@@ -34,7 +36,7 @@ void BM_PlotlineAcross(benchmark::State& state) {
   working.pen.color = Color(0x00FF0000);
   for (auto _ : state) {
     plotline(working, 0, 100, 767, 667);
-    benchmark::DoNotOptimize(working.bitmap().pixels().data());
+    benchmark::DoNotOptimize(std::as_const(working).bitmap().pixels().data());
   }
 }
 BENCHMARK(BM_PlotlineAcross);

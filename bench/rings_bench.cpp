@@ -2,6 +2,8 @@
 // the default circle, on an ellipse and on the editor's 99-sided polygon.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "outline/editor.h"
 #include "platform/controls.h"
 #include "platform/font_catalogue.h"
@@ -46,7 +48,7 @@ void BM_Cirall(benchmark::State& state, Outline outline) {
   for (auto _ : state) {
     rig.state.ringOffset = -18;
     cirall(rig.context(), rows.controls());
-    benchmark::DoNotOptimize(rig.working.bitmap().pixels().data());
+    benchmark::DoNotOptimize(std::as_const(rig.working).bitmap().pixels().data());
   }
 }
 BENCHMARK_CAPTURE(BM_Cirall, DefaultCircle, Outline::Circle)->Unit(benchmark::kMillisecond);

@@ -51,9 +51,12 @@ std::int32_t mockupRadius(Point p) {
   return std::min(roundHalfEven(std::sqrt(dx * dx + dy * dy)), OutlineEditor::kMaxRadius);
 }
 
-// Millimetres on the mock-up: 1.9 mm for the 70 pixels of the start radius.
+// Millimetres on the seal: a mock-up pixel is five seal pixels, and the seal is printed at
+// 466 pixels per inch, so the start radius of 70 mock-up pixels is 19,08 mm.
+constexpr Real kMillimetresPerMockupPixel = 5 * 25.4L / 466;
+
 std::string millimetres(Real pixels, char decimalSeparator) {
-  return formatFixed(pixels * 1.9L / 70, 4, 2, decimalSeparator) + cp1251(u8" мм");
+  return formatFixed(pixels * kMillimetresPerMockupPixel, 4, 2, decimalSeparator) + cp1251(u8" мм");
 }
 
 // The samples the model gives an edge: its steps and one sample more, none for an edge of no
@@ -251,13 +254,12 @@ OutlineEditor::DrawnCircle OutlineEditor::circleToDraw() const {
           .brushColor = mockup_.brush.color,
           .brushClear = mockup_.brush.clear,
           .a = model_.semiA / 5,
-          .b = model_.semiB / 5,
-          .changes = mockup_.bitmap().changes()};
+          .b = model_.semiB / 5};
 }
 
 BuildResult OutlineEditor::redrawOutline() {
   const bool round = OutlineModel::roundKind(model_.shapeKind);
-  if (round && drawnCircle_ == circleToDraw()) {
+  if (round && !mockup_.writtenSinceSeen() && drawnCircle_ == circleToDraw()) {
     // The pen as clearing leaves it; the circle does not move it.
     mockup_.moveTo(kCentreMarkEnd.x, kCentreMarkEnd.y);
     mockup_.pen.color = clBlack;
@@ -269,9 +271,7 @@ BuildResult OutlineEditor::redrawOutline() {
   }
   clearing();
   const BuildResult result = model_.initthat();
-  if (circle) {
-    circle->changes = mockup_.bitmap().changes();
-  }
+  mockup_.seen();
   drawnCircle_ = circle;
   return result;
 }

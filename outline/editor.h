@@ -115,15 +115,14 @@ class OutlineEditor {
   void report(BuildResult result);
   void refuse(Refusal refusal);
 
-  // A round outline drawn by redrawOutline: what the drawing depends on, and the mock-up's
-  // change count just after it.
+  // A round outline drawn by redrawOutline: what the drawing depends on. It holds while the
+  // mock-up says nothing was written on it since (the editor keeps the mock-up's note).
   struct DrawnCircle {
     PenMode markMode = PenMode::Copy;  // the centre mark's pen mode
     Color brushColor;
     bool brushClear = false;
     std::int32_t a = 0;
     std::int32_t b = 0;
-    std::uint64_t changes = 0;
     friend bool operator==(const DrawnCircle&, const DrawnCircle&) = default;
   };
   DrawnCircle circleToDraw() const;

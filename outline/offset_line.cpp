@@ -74,6 +74,60 @@ BuildResult OutlineModel::wrapoutline() {
   return BuildResult::Ok;
 }
 
+namespace {
+
+// The sides of the outline as the offset line meets them at its corners. A segment of length
+// 0 (a vertex repeated) has no direction: the corner at it is where the sides before and after
+// it meet, so it is passed over in both directions. The wrapped tables repeat with the
+// outline's period (vertCount - 1 segments for a closed polygon, vertCount for a free
+// polyline), so a search past either end continues at the other.
+class OutlineSides {
+ public:
+  explicit OutlineSides(const OutlineModel& outline)
+      : outline_(outline),
+        last_(outline.vertCount + 1),
+        period_(outline.shapeKind == 2 ? outline.vertCount : outline.vertCount - 1) {}
+
+  // The side the corner at vertex v is reached along: segment v - 1, or the nearest segment
+  // before it that has a length.
+  std::int32_t sideBefore(std::int32_t v) const { return nearestWithLength(v - 1, -1); }
+  // The side that leaves the corner at vertex v: segment v, or the nearest one after it that
+  // has a length.
+  std::int32_t sideFrom(std::int32_t v) const { return nearestWithLength(v, 1); }
+
+ private:
+  bool hasLength(std::int32_t j) const {
+    return outline_.vertX[j] != outline_.vertX[j + 1] || outline_.vertY[j] != outline_.vertY[j + 1];
+  }
+
+  // The segment j itself when it has a length or when no segment of the period has one (the
+  // outline is a single point), else the first one that has, stepping by `step`.
+  std::int32_t nearestWithLength(std::int32_t j, std::int32_t step) const {
+    if (period_ <= 0 || hasLength(j)) {
+      return j;
+    }
+    std::int32_t k = j;
+    for (std::int32_t tried = 1; tried < period_; ++tried) {
+      k += step;
+      if (k < 0) {
+        k += period_;
+      } else if (k > last_) {
+        k -= period_;
+      }
+      if (hasLength(k)) {
+        return k;
+      }
+    }
+    return j;
+  }
+
+  const OutlineModel& outline_;
+  std::int32_t last_;    // the last segment the wrapped tables hold
+  std::int32_t period_;  // segments before the outline repeats
+};
+
+}  // namespace
+
 BuildResult OutlineModel::offsetline(std::int32_t d) {
   lineLast = -1;
   if (const BuildResult wrapped = wrapoutline(); wrapped != BuildResult::Ok) {
@@ -108,15 +162,16 @@ BuildResult OutlineModel::offsetline(std::int32_t d) {
     offY[j] = roundHalfEven(static_cast<Real>(footY) + ay);
   }
 
+  // Segment j runs from vertex j to vertex j + 1 and is moved through (offX[j], offY[j]).
+  const auto moved = [this](std::int32_t j) {
+    return getuline(vertX[j], vertY[j], vertX[j + 1], vertY[j + 1], offX[j], offY[j]);
+  };
+  const OutlineSides sides(*this);
   for (std::int32_t i = 0; i <= n - 1; ++i) {
-    const SlopeLine before =
-        getuline(vertX[i], vertY[i], vertX[i + 1], vertY[i + 1], offX[i], offY[i]);
-    const SlopeLine edge =
-        getuline(vertX[i + 1], vertY[i + 1], vertX[i + 2], vertY[i + 2], offX[i + 1], offY[i + 1]);
-    const Point from = getsline(before, edge);
-    const SlopeLine after =
-        getuline(vertX[i + 2], vertY[i + 2], vertX[i + 3], vertY[i + 3], offX[i + 2], offY[i + 2]);
-    const Point to = getsline(edge, after);
+    // The offset corners at both ends of segment i + 1, each where the moved sides meeting
+    // there cross.
+    const Point from = getsline(moved(sides.sideBefore(i + 1)), moved(sides.sideFrom(i + 1)));
+    const Point to = getsline(moved(sides.sideBefore(i + 2)), moved(sides.sideFrom(i + 2)));
     if (const BuildResult added = liningt2(from.x, from.y, to.x, to.y, edgeSteps[i + 1]);
         added != BuildResult::Ok) {
       return added;

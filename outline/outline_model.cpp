@@ -176,13 +176,10 @@ BuildResult OutlineModel::buildClosedPolygon() {
 
 BuildResult OutlineModel::buildPolyline() {
   outLast = -1;
-  if (vertCount > kMaxVertices) {
+  if (vertCount > kMaxVertices || !VertexTable::holds(vertCount)) {
     return BuildResult::VertexCountOutOfRange;
   }
   vertPenUp[1] = 0;
-  if (vertCount <= 1) {
-    return BuildResult::Ok;
-  }
   BuildResult result = BuildResult::Ok;
   for (std::int32_t c = 1; c <= vertCount - 1; ++c) {
     const std::int32_t penUp = vertPenUp[c + 1];
@@ -191,6 +188,8 @@ BuildResult OutlineModel::buildPolyline() {
                             liningt(vertX[c], vertY[c], vertX[c + 1], vertY[c + 1], c, penUp == 0));
     }
   }
+  // The closing edge is recorded whatever the count, so even a polyline of no vertex or one
+  // is polygonal (with one vertex the edge runs from vertex 1 to itself).
   return firstFailure(
       result, liningt(vertX[1], vertY[1], vertX[vertCount], vertY[vertCount], vertCount, false));
 }

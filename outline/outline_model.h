@@ -35,7 +35,10 @@ struct SlopeLine {
 //
 // Rules for geometry the plain formulas cannot take:
 // - A zero-length edge (equal end points) records its start vertex as its foot point, since
-//   that is the point of the "edge" nearest the centre; it gets 0 steps and no samples.
+//   that is the point of the "edge" nearest the centre; it gets 0 steps and no samples. It
+//   has no direction either, so the offset line leaves it out: the offset corner at it is
+//   where the moved edges before and after it cross, and its own points (it has 0 steps
+//   unless an earlier outline left a count) all lie on that corner.
 // - An edge whose foot lies at the centre (its line passes through it) has no foot direction,
 //   so the offset line moves its foot along the edge's own normal (dy, -dx), the left-hand
 //   side of the direction of travel as seen on the screen. The editor's polygons run
@@ -157,7 +160,8 @@ class OutlineModel {
   BuildResult buildClosedPolygon();
   // Rebuilds the samples of a free polyline: edges into a pen-up vertex are gaps with a foot
   // but no samples, and the closing edge vertCount from the last vertex back to the first
-  // only records its foot. Fewer than two vertices build no edge at all.
+  // only records its foot. The closing edge is recorded for any count, so the outline is
+  // polygonal (isRound false) even with no vertex or one, and then has no samples.
   BuildResult buildPolyline();
 
   // Rebuilds the outline from shapeKind, semiA, semiB and the vertex tables after a design

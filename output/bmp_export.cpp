@@ -4,10 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
-
-#include "output/png_export.h"
-#include "platform/safe_file.h"
 
 namespace velmo {
 
@@ -43,53 +39,40 @@ constexpr std::array<std::uint8_t, kSealBmpHeaderBytes> headerTemplate() {
 constexpr std::array<std::uint8_t, kSealBmpHeaderBytes> kHeaderTemplate = headerTemplate();
 static_assert(kSealBmpHeaderBytes + kPixelBytes == kSealBmpBytes);
 
-bool endsWithPng(std::string_view name) {
-  constexpr std::string_view extension = ".png";
-  return name.size() >= extension.size() &&
-         std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                    [](char wanted, char given) {
-                      return wanted == (given >= 'A' && given <= 'Z' ? given - 'A' + 'a' : given);
-                    });
-}
-
 }  // namespace
 
-std::string encodeSealBmp(const Bitmap& working, Color ink, Gauge& gauge) {
-  std::string bytes(kSealBmpBytes, '\0');
-  std::copy(kHeaderTemplate.begin(), kHeaderTemplate.end(), bytes.begin());
+std::string encodeSealBmp(const Bitmap& working, Color ink, Gauge& gauge, int scale) {
+  const int side = kSealSide * scale;
+  const std::size_t pixelBytes = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+  std::array<std::uint8_t, kSealBmpHeaderBytes> header = kHeaderTemplate;
+  if (scale != 1) {
+    putLittleEndian(header, 2, static_cast<std::uint32_t>(kSealBmpHeaderBytes + pixelBytes), 4);
+    putLittleEndian(header, 18, static_cast<std::uint32_t>(side), 4);
+    putLittleEndian(header, 22, static_cast<std::uint32_t>(side), 4);
+    putLittleEndian(header, 34, static_cast<std::uint32_t>(pixelBytes), 4);
+  }
+  std::string bytes(kSealBmpHeaderBytes + pixelBytes, '\0');
+  std::copy(header.begin(), header.end(), bytes.begin());
   bytes[kInkEntry] = static_cast<char>(ink.blue());
   bytes[kInkEntry + 1] = static_cast<char>(ink.green());
   bytes[kInkEntry + 2] = static_cast<char>(ink.red());
-  gauge.setMaxValue(static_cast<int>(kPixelBytes));
+  gauge.setMaxValue(static_cast<int>(pixelBytes));
   gauge.setProgress(0);
   gauge.show(true);
   // The bytes start as ink, which is what pixels beyond a smaller bitmap would read as.
-  const int width = std::min(working.width(), kSealSide);
+  const int width = std::min(working.width(), side);
   char* out = bytes.data() + kSealBmpHeaderBytes;
-  for (int y = kSealSide - 1; y >= 0; --y) {
+  for (int y = side - 1; y >= 0; --y) {
     if (y < working.height()) {
       const std::span<const std::uint32_t> row = working.row(y);
       for (int x = 0; x < width; ++x) {
         out[x] = isPaper(Color(row[static_cast<std::size_t>(x)])) ? 1 : 0;
       }
     }
-    out += kSealSide;
-    gauge.setProgress(kSealSide * (kSealSide - y));
+    out += side;
+    gauge.setProgress(side * (side - y));
   }
   return bytes;
-}
-
-Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink, Gauge& gauge) {
-  if (endsWithPng(fileName)) {
-    const Result<std::string> png = encodeSealPng(working, ink, gauge);
-    if (!png) {
-      return Error{png.error()};
-    }
-    return replaceFile(fileName, png.value(), Flush::No);
-  }
-  // The picture is made again from its design at any time, so it is not worth waiting for
-  // the disk: it is replaced whole or not at all all the same.
-  return replaceFile(fileName, encodeSealBmp(working, ink, gauge), Flush::No);
 }
 
 }  // namespace velmo

@@ -14,11 +14,19 @@ namespace {
 
 constexpr int canvasPixelsPerInch = 466;
 constexpr int markerHalf = 7;
+constexpr int markerSide = 2 * markerHalf;
 
 }  // namespace
 
 Point markerPlace(int x, int y) {
   return {x - markerHalf, y - markerHalf};
+}
+
+Rect markerBounds(Point topLeft) {
+  const auto farEdge = [](int start) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{start} + markerSide, INT32_MAX));
+  };
+  return {topLeft.x, topLeft.y, farEdge(topLeft.x), farEdge(topLeft.y)};
 }
 
 Point printOffset(Point marker, int dotsPerInch) {

@@ -14,6 +14,11 @@ namespace velmo {
 // marker is 14 x 14) lands on the point. Nothing limits it to the sheet.
 Point markerPlace(int x, int y);
 
+// The marker's bounds with its top-left corner at `topLeft`: 14 x 14, except that a corner
+// within 14 of the largest coordinate keeps its place and the marker is cut at that
+// coordinate, so that a place read from a design file of any value is held exactly.
+Rect markerBounds(Point topLeft);
+
 // The printer dot of the marker's top-left corner at dotsPerInch: a mock-up pixel is
 // 3858 / 32620 inch across and 5456 / 46134 inch down (32-bit arithmetic, truncating).
 Point printOffset(Point marker, int dotsPerInch);

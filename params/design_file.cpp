@@ -1,5 +1,6 @@
 #include "params/design_file.h"
 
+#include "params/design_fields.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -7,18 +8,6 @@ namespace velmo {
 static_assert(sizeof(Point::x) == 4, "vertices are stored as int32");
 
 namespace {
-
-// The named ranges the reader refuses to go beyond and the writer refuses to store, so a
-// saved design always loads again.
-struct FieldRange {
-  std::u8string_view name;  // begins the sentence
-  std::int32_t low;
-  std::int32_t high;
-};
-
-constexpr FieldRange kStarIndexRange{u8"Номер звезды", 1, 17};
-constexpr FieldRange kShapeKindRange{u8"Вид контура", 0, 5};
-constexpr FieldRange kVertexCountRange{u8"Число вершин", 0, kMaxVertexCount};
 
 std::optional<std::string> rangeError(const FieldRange& range, std::int32_t value) {
   if (value >= range.low && value <= range.high) {
@@ -44,23 +33,36 @@ void checkField(DesignReader& in, const FieldRange& range, std::int32_t value) {
   }
 }
 
-// Builds the file field by field, keeping the first refusal.
+// Builds the file field by field, keeping the first refusal. The ranges are checked before
+// the fields are written, so a refused value is named even when a text is too long as well.
 class Encoder {
  public:
-  // `field` names the text as a sentence begins ("Текст поля Edit3").
-  void text(std::string_view value, std::string_view field) {
+  // A text is named as a sentence begins ("Текст поля Edit3"), unless the field has words of
+  // its own ("Имя рамки").
+  void text(DesignField field, const std::string& value) {
     if (!writestr(bytes_, value)) {
-      refuseLongText(field, value.size());
+      refuseLongText(field.words.empty() ? cp1251(u8"Текст поля ") + std::string(field.name)
+                                         : cp1251(field.words),
+                     value.size());
     }
   }
-  void text(std::string_view value, const char* control) {
-    text(value, cp1251(u8"Текст поля ") + control);
-  }
-  void look(const LineLook& value, const char* control) {
+  void look(DesignField field, const LineLook& value) {
     if (!writelinefont(bytes_, value)) {
-      refuseLongText(cp1251(u8"Название шрифта поля ") + control, value.fontName.size());
+      refuseLongText(cp1251(u8"Название шрифта поля ") + std::string(field.name),
+                     value.fontName.size());
     }
   }
+  void byte(DesignField, std::uint8_t value, const FieldRange&) { writebyte(bytes_, value); }
+  void int32(DesignField, std::int32_t value) { writeint(bytes_, value); }
+  void count(DesignField, std::int32_t value, const FieldRange&) { writeint(bytes_, value); }
+  void vertices(DesignField, const std::vector<Point>& vertices, std::int32_t) {
+    for (const Point& vertex : vertices) {
+      writeint(bytes_, vertex.x);
+      writeint(bytes_, vertex.y);
+    }
+  }
+  void flag(DesignField, bool value) { writebool(bytes_, value); }
+
   void checked(const FieldRange& range, std::int32_t value) {
     if (const std::optional<std::string> message = rangeError(range, value)) {
       refuse(*message);
@@ -71,7 +73,6 @@ class Encoder {
       error_ = std::string(message);
     }
   }
-  std::string& bytes() { return bytes_; }
 
   Result<std::string> finish() && {
     if (error_) {
@@ -89,6 +90,34 @@ class Encoder {
 
   std::string bytes_;
   std::optional<std::string> error_;
+};
+
+// Reads the file field by field; a refused value fails the reader where it stands.
+struct Decoder {
+  DesignReader& in;
+
+  void text(DesignField, std::string& value) { value = readstr(in); }
+  void look(DesignField, LineLook& value) { value = readlinefont(in); }
+  void byte(DesignField, std::uint8_t& value, const FieldRange& range) {
+    value = readbyte(in);
+    checkField(in, range, value);
+  }
+  void int32(DesignField, std::int32_t& value) { value = readint(in); }
+  void count(DesignField, std::int32_t& value, const FieldRange& range) {
+    value = readint(in);
+    checkField(in, range, value);
+  }
+  void vertices(DesignField, std::vector<Point>& vertices, std::int32_t count) {
+    if (in.failed()) {
+      return;  // the count may be anything
+    }
+    vertices.resize(static_cast<std::size_t>(count));
+    for (Point& vertex : vertices) {
+      vertex.x = readint(in);
+      vertex.y = readint(in);
+    }
+  }
+  void flag(DesignField, bool& value) { value = readbool(in); }
 };
 
 }  // namespace
@@ -128,7 +157,7 @@ bool writelinefont(std::string& out, const LineLook& look) {
 
 std::optional<std::string_view> DesignReader::take(std::size_t count) {
   if (failed() || bytes_.size() - position_ < count) {
-    fail(kReadBeyondEndOfFile);
+    fail(std::string(kReadBeyondEndOfFile));
     return std::nullopt;
   }
   const std::string_view taken = bytes_.substr(position_, count);
@@ -185,99 +214,14 @@ Result<std::string> encodeDesign(const DesignRecord& record) {
                cp1251(u8" не совпадает с числом хранимых вершин ") +
                std::to_string(record.vertices.size()) + ".");
   }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.text(record.texts[i], kLineEditNames[i]);
-  }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.text(record.fontNames[i], kFontBoxNames[i]);
-  }
-  for (int i = 0; i < kLineCount; ++i) {
-    out.look(record.looks[i], kLineEditNames[i]);
-  }
-  std::string& bytes = out.bytes();
-  writebyte(bytes, record.starIndex);
-  for (std::int32_t position : record.upDownPositions) {
-    writeint(bytes, position);
-  }
-  for (std::int32_t position : record.trackBarPositions) {
-    writeint(bytes, position);
-  }
-  writeint(bytes, record.shape2Left);
-  writeint(bytes, record.shape2Top);
-  writebyte(bytes, record.shapeKind);
-  for (std::int32_t value : record.spinEditValues) {
-    writeint(bytes, value);
-  }
-  for (int i = 0; i < kDisplayTextCount; ++i) {
-    out.text(record.displayTexts[i], kDisplayEditNames[i]);
-  }
-  for (bool flag : record.checkFlags) {
-    writebool(bytes, flag);
-  }
-  out.text(record.centrePicFile, cp1251(u8"Имя картинки для центра"));
-  writeint(bytes, record.releaseX);
-  writeint(bytes, record.releaseY);
-  writeint(bytes, record.vertCount);
-  writeint(bytes, record.semiA);
-  writeint(bytes, record.semiB);
-  for (const Point& vertex : record.vertices) {
-    writeint(bytes, vertex.x);
-    writeint(bytes, vertex.y);
-  }
-  writebool(bytes, record.checkBox22);
-  out.text(record.framePicFile, cp1251(u8"Имя рамки"));
+  forEachDesignField(record, out);
   return std::move(out).finish();
 }
 
 Result<DesignRecord> decodeDesign(std::string_view bytes) {
   DesignReader in(bytes);
   DesignRecord record;
-  for (std::string& text : record.texts) {
-    text = readstr(in);
-  }
-  for (std::string& name : record.fontNames) {
-    name = readstr(in);
-  }
-  for (LineLook& look : record.looks) {
-    look = readlinefont(in);
-  }
-  record.starIndex = readbyte(in);
-  checkField(in, kStarIndexRange, record.starIndex);
-  for (std::int32_t& position : record.upDownPositions) {
-    position = readint(in);
-  }
-  for (std::int32_t& position : record.trackBarPositions) {
-    position = readint(in);
-  }
-  record.shape2Left = readint(in);
-  record.shape2Top = readint(in);
-  record.shapeKind = readbyte(in);
-  checkField(in, kShapeKindRange, record.shapeKind);
-  for (std::int32_t& value : record.spinEditValues) {
-    value = readint(in);
-  }
-  for (std::string& text : record.displayTexts) {
-    text = readstr(in);
-  }
-  for (bool& flag : record.checkFlags) {
-    flag = readbool(in);
-  }
-  record.centrePicFile = readstr(in);
-  record.releaseX = readint(in);
-  record.releaseY = readint(in);
-  record.vertCount = readint(in);
-  checkField(in, kVertexCountRange, record.vertCount);
-  record.semiA = readint(in);
-  record.semiB = readint(in);
-  if (!in.failed()) {
-    record.vertices.resize(static_cast<std::size_t>(record.vertCount));
-  }
-  for (Point& vertex : record.vertices) {
-    vertex.x = readint(in);
-    vertex.y = readint(in);
-  }
-  record.checkBox22 = readbool(in);
-  record.framePicFile = readstr(in);
+  forEachDesignField(record, Decoder{in});
   if (in.failed()) {
     return Error{in.error()};
   }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/arith.h"
@@ -122,8 +123,8 @@ class CodedPixels {
   }
 
   // Gives the changed pixels their colours.
-  void writeBack(Bitmap& bitmap) const {
-    // In locals: the bitmap's notes written with every pixel might otherwise be any member.
+  void writeBack(Canvas& canvas) const {
+    // In locals: the canvas's notes written with every pixel might otherwise be any member.
     const std::array<std::uint32_t, 4> values = values_;
     const std::size_t width = static_cast<std::size_t>(window_.maxX) + 1;
     for (int y = 0; y <= window_.maxY; ++y) {
@@ -135,7 +136,7 @@ class CodedPixels {
           const auto byte = static_cast<std::size_t>(std::countr_zero(changed)) / 8;
           const std::size_t i =
               x + (std::endian::native == std::endian::little ? byte : group - 1 - byte);
-          bitmap.setPixel(static_cast<int>(i), y, Color(values[codes[i] & colourBits]));
+          canvas.setPixel(static_cast<int>(i), y, Color(values[codes[i] & colourBits]));
         }
       }
     }
@@ -251,7 +252,7 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
     eachLine([&](const AgeLine& line) { scratch(working, line, pass.pickedColor); });
     return;
   }
-  Bitmap& bitmap = working.bitmap();
+  const Bitmap& bitmap = std::as_const(working).bitmap();
   if (pass.smear) {
     const Color colours[] = {pass.inkColor, pass.pickedColor};
     CodedPixels coded(bitmap, colours);
@@ -260,7 +261,7 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
     eachLine([&](const AgeLine& line) {
       coded.smear(line, pass.tolerance, steepLine(line.from, line.to) ? picked : ink);
     });
-    coded.writeBack(bitmap);
+    coded.writeBack(working);
     return;
   }
   const Color colours[] = {clWhite};
@@ -270,7 +271,7 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
     coded.scratch(line, coded.code(clWhite));
     penPos = line.to;
   });
-  coded.writeBack(bitmap);
+  coded.writeBack(working);
   // The pen as the scratches on the canvas would have left it.
   working.pen.color = pass.pickedColor;
   working.moveTo(penPos.x, penPos.y);

@@ -106,24 +106,46 @@ PictureMemory& PictureMemory::operator=(const PictureMemory&) {
   return *this;
 }
 
-Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, PictureHolder image) {
+void PictureMemory::notice(Image& image) {
+  if (!image.canvas.writtenSinceSeen()) {
+    return;
+  }
+  forget(image.name);
+  image.canvas.seen();
+}
+
+void PictureMemory::forget(const std::string& image) {
+  std::erase_if(decoded_, [&](const Decoded& decoded) { return decoded.image->name == image; });
+  std::erase_if(
+      drawn_, [&](const Drawn& drawn) { return drawn.preview == image || drawn.picture == image; });
+}
+
+Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, Image& image) {
   const Digest digest = sha256(bytes);
-  const Bitmap& held = image.canvas.bitmap();
-  const auto unchangedFrom = [&digest](const Decoded& decoded) {
-    return decoded.digest == digest && decoded.changes == decoded.picture->changes();
-  };
-  auto entry = std::find_if(decoded_.begin(), decoded_.end(),
-                            [&](const Decoded& decoded) { return decoded.picture == &held; });
-  if (entry != decoded_.end() && unchangedFrom(*entry)) {
+  // What any image written on since holds is no longer what was decoded.
+  notice(image);
+  std::vector<Image*> holders;
+  for (const Decoded& decoded : decoded_) {
+    holders.push_back(decoded.image);
+  }
+  for (Image* holder : holders) {
+    notice(*holder);
+  }
+  const auto entry = std::find_if(decoded_.begin(), decoded_.end(), [&](const Decoded& decoded) {
+    return decoded.image->name == image.name;
+  });
+  if (entry != decoded_.end() && entry->digest == digest) {
     // The same bytes decode to the same picture, which the image holds untouched.
-    sizeToPicture(image);
+    sizeToPicture(PictureHolder{image.canvas, image.bounds});
     return {};
   }
   Bitmap picture;
-  if (const auto other = std::find_if(decoded_.begin(), decoded_.end(), unchangedFrom);
+  if (const auto other =
+          std::find_if(decoded_.begin(), decoded_.end(),
+                       [&](const Decoded& decoded) { return decoded.digest == digest; });
       other != decoded_.end()) {
     release(bytes);  // before the copy is made
-    picture = *other->picture;
+    picture = std::as_const(other->image->canvas).bitmap();
   } else {
     Result<Bitmap> decoded = decodePicture(bytes);
     release(bytes);
@@ -132,50 +154,50 @@ Result<void> PictureMemory::load(std::vector<std::uint8_t> bytes, PictureHolder 
     }
     picture = std::move(decoded).value();
   }
-  takePicture(image, std::move(picture));
-  if (entry == decoded_.end()) {
-    entry = decoded_.emplace(decoded_.end());
-    entry->picture = &held;
-  }
-  entry->changes = held.changes();
-  entry->digest = digest;
+  takePicture(PictureHolder{image.canvas, image.bounds}, std::move(picture));
+  forget(image.name);
+  image.canvas.seen();
+  decoded_.push_back({.image = &image, .digest = digest});
   return {};
 }
 
 template <class Draw>
-bool PictureMemory::drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw) {
-  now.preview = &preview;
-  now.previewChanges = preview.changes();
-  now.pictureChanges = now.picture->changes();
-  auto entry = std::find_if(drawn_.begin(), drawn_.end(),
-                            [&](const Drawn& drawn) { return drawn.preview == &preview; });
+bool PictureMemory::drawUnlessDrawn(Drawn now, Image& picture, Image& preview, Draw draw) {
+  notice(picture);
+  notice(preview);
+  now.picture = picture.name;
+  now.preview = preview.name;
+  const auto entry = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& drawn) {
+    return drawn.preview == preview.name;
+  });
   if (entry != drawn_.end() && *entry == now) {
     return true;
   }
   draw();
-  now.previewChanges = preview.changes();
-  if (entry == drawn_.end()) {
-    drawn_.push_back(now);
-  } else {
-    *entry = now;
-  }
+  forget(preview.name);
+  preview.canvas.seen();
+  drawn_.push_back(std::move(now));
   return false;
 }
 
-void PictureMemory::drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite,
-                                      Canvas& preview, ProgressSink& gauge) {
-  const Drawn now{.picture = &picture, .brightness = brightness, .blackAndWhite = blackAndWhite};
-  const bool drawnAlready = drawUnlessDrawn(now, preview.bitmap(), [&] {
-    velmo::drawCentrePreview(picture, brightness, blackAndWhite, preview, gauge);
+void PictureMemory::drawCentrePreview(Image& picture, int brightness, bool blackAndWhite,
+                                      Image& preview, ProgressSink& gauge) {
+  Drawn now;
+  now.brightness = brightness;
+  now.blackAndWhite = blackAndWhite;
+  const Bitmap& pixels = std::as_const(picture.canvas).bitmap();
+  const bool drawnAlready = drawUnlessDrawn(std::move(now), picture, preview, [&] {
+    velmo::drawCentrePreview(pixels, brightness, blackAndWhite, preview.canvas, gauge);
   });
-  if (drawnAlready && !isEmpty(picture)) {
+  if (drawnAlready && !isEmpty(pixels)) {
     sweepGauge(gauge);
   }
 }
 
-void PictureMemory::drawFramePreview(const Bitmap& picture, Canvas& preview) {
-  (void)drawUnlessDrawn({.picture = &picture}, preview.bitmap(),
-                        [&] { velmo::drawFramePreview(picture, preview); });
+void PictureMemory::drawFramePreview(Image& picture, Image& preview) {
+  (void)drawUnlessDrawn(Drawn(), picture, preview, [&] {
+    velmo::drawFramePreview(std::as_const(picture.canvas).bitmap(), preview.canvas);
+  });
 }
 
 }  // namespace velmo

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/progress.h"
 #include "platform/result.h"
@@ -48,7 +50,8 @@ void drawFramePreview(const Bitmap& picture, Canvas& preview);
 // as both centre and frame) is copied from it rather than decoded and held twice over.
 // Nothing is taken on trust: a file is read whole every time and compared by its SHA-256
 // digest, so it is decoded again when a single byte differs, and a picture or preview with
-// anything written on it since (by its bitmap's change count) is decoded or drawn afresh.
+// anything written on it since (its canvas says so: the memory is the one keeper of these
+// canvases' written notes) is decoded or drawn afresh.
 class PictureMemory {
  public:
   PictureMemory() = default;
@@ -59,29 +62,28 @@ class PictureMemory {
   // Decodes a picture file's bytes into the holder, which takes the picture and its size. A
   // file that is no usable picture gives its message and leaves the holder as it was. The
   // bytes are let go as soon as they are decoded.
-  Result<void> load(std::vector<std::uint8_t> bytes, PictureHolder holder);
+  Result<void> load(std::vector<std::uint8_t> bytes, Image& image);
 
   using Digest = std::array<std::uint8_t, 32>;
 
   // drawCentrePreview and drawFramePreview. A centre preview that is not drawn again still
   // takes the gauge through the very steps of a drawing.
-  void drawCentrePreview(const Bitmap& picture, int brightness, bool blackAndWhite, Canvas& preview,
+  void drawCentrePreview(Image& picture, int brightness, bool blackAndWhite, Image& preview,
                          ProgressSink& gauge);
-  void drawFramePreview(const Bitmap& picture, Canvas& preview);
+  void drawFramePreview(Image& picture, Image& preview);
 
  private:
-  // A picture as decoded from file bytes of this digest, its change count just after.
+  // The image that holds a picture as decoded from file bytes of this digest; known by its
+  // name, and read through only to copy the picture it holds.
   struct Decoded {
-    const Bitmap* picture = nullptr;
-    std::uint64_t changes = 0;
+    Image* image = nullptr;
     Digest digest{};
   };
-  // A preview as drawn from a picture with these settings; both change counts just after.
+  // The image (by name) that holds a preview as drawn from a picture's image with these
+  // settings.
   struct Drawn {
-    const Bitmap* preview = nullptr;
-    std::uint64_t previewChanges = 0;
-    const Bitmap* picture = nullptr;
-    std::uint64_t pictureChanges = 0;
+    std::string preview;
+    std::string picture;
     int brightness = 0;
     bool blackAndWhite = false;
     friend bool operator==(const Drawn&, const Drawn&) = default;
@@ -89,7 +91,10 @@ class PictureMemory {
   // Whether the preview holds what it would be drawn from now; if not, draw() runs and
   // the drawing is remembered.
   template <class Draw>
-  bool drawUnlessDrawn(Drawn now, const Bitmap& preview, Draw draw);
+  bool drawUnlessDrawn(Drawn now, Image& picture, Image& preview, Draw draw);
+  // Forgets what was remembered about an image written on since the memory last saw it.
+  void notice(Image& image);
+  void forget(const std::string& image);
 
   std::vector<Decoded> decoded_;
   std::vector<Drawn> drawn_;

@@ -203,14 +203,24 @@ void combineBlock(Bitmap& target, Rect dest, const Bitmap& source, Rect from, Op
 Canvas::Canvas(int width, int height, const FontEngine* fonts)
     : bitmap_(width, height), fonts_(fonts) {}
 
-// Each operation tells its bitmap what it is about to write (see Bitmap); not-xor changes only
-// RGB bits, so it leaves plain RGB plain.
-void Canvas::noteDrawing(Color color, PenMode mode) {
-  if (mode == PenMode::Copy) {
-    bitmap_.noteWritten(color);
-  } else {
-    bitmap_.noteChanged();
+void Canvas::resize(int width, int height) {
+  bitmap_.reset(width, height);
+  stale_.written = true;
+  allOne_ = true;
+  allOneColour_ = clWhite;
+  plainRgb_ = true;
+}
+
+void Canvas::fillWhole(Color color) {
+  // A fresh canvas is wiped before its first drawing; a colour it already is all over
+  // changes nothing.
+  if (!allOne_ || allOneColour_ != color) {
+    bitmap_.fill(color);
+    stale_.written = true;
   }
+  allOne_ = true;
+  allOneColour_ = color;
+  plainRgb_ = (color.value & ~rgbBits) == 0;
 }
 
 void Canvas::noteFigure() {
@@ -224,7 +234,7 @@ void Canvas::noteFigure() {
 inline void Canvas::plot(int x, int y, Color color) {
   if (bitmap_.contains(x, y)) {
     // Copying never reads the pixel: a figure's pixels are seldom in the cache.
-    std::uint32_t& pixel = bitmap_.writableRow(y)[static_cast<std::size_t>(x)];
+    std::uint32_t& pixel = bitmap_.row(y)[static_cast<std::size_t>(x)];
     if (pen.mode == PenMode::Copy) {
       pixel = color.value;
     } else {
@@ -242,8 +252,8 @@ inline void Canvas::fillSpan(int y, int x0, int x1, Color color, PenMode mode) {
   if (first > last) {
     return;
   }
-  const auto span = bitmap_.writableRow(y).subspan(static_cast<std::size_t>(first),
-                                                   static_cast<std::size_t>(last - first + 1));
+  const auto span = bitmap_.row(y).subspan(static_cast<std::size_t>(first),
+                                           static_cast<std::size_t>(last - first + 1));
   if (mode == PenMode::Copy) {
     std::fill(span.begin(), span.end(), color.value);
   } else {
@@ -261,11 +271,7 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
   const bool whole = mode == PenMode::Copy && rect.left <= 0 && rect.top <= 0 &&
                      rect.right >= width() && rect.bottom >= height();
   if (whole) {
-    // A fresh canvas is wiped before its first drawing; a colour it already is all over
-    // changes nothing.
-    if (!bitmap_.knownAll(color)) {
-      bitmap_.fill(color);
-    }
+    fillWhole(color);
     return;
   }
   noteDrawing(color, mode);
@@ -365,12 +371,12 @@ void Canvas::copyRect(Rect dest, const Canvas& source, Rect from) {
   const std::uint32_t brushBits = brush.color.value;
   // AND and OR NOT add no bits above RGB; a copy brings the source's, MERGECOPY those the
   // source and the brush share.
-  const bool sourceRgb = source.bitmap_.knownRgb();
-  bool keepsRgb = bitmap_.knownRgb();
+  const bool sourceRgb = source.plainRgb_;
+  bool keepsRgb = plainRgb_;
   if (copyMode == CopyMode::SrcCopy) {
     keepsRgb = keepsRgb && sourceRgb;
   } else if (copyMode == CopyMode::MergeCopy) {
-    keepsRgb = keepsRgb && (sourceRgb || Bitmap::isRgb(brush.color));
+    keepsRgb = keepsRgb && (sourceRgb || (brushBits & ~rgbBits) == 0);
   }
   switch (copyMode) {
     case CopyMode::SrcCopy:
@@ -391,7 +397,9 @@ void Canvas::copyRect(Rect dest, const Canvas& source, Rect from) {
     case CopyMode::Whiteness:
       break;
   }
-  bitmap_.knownRgb_ = keepsRgb;
+  allOne_ = false;
+  stale_.written = true;
+  plainRgb_ = keepsRgb;
 }
 
 int Canvas::textWidth(std::string_view text) const {
@@ -435,12 +443,12 @@ Canvas::TextBounds Canvas::textOut(int x, int y, std::string_view text, int esca
     const int px = wrapAdd(x, p.x);
     const int py = wrapAdd(y, p.y);
     if (bitmap_.contains(px, py)) {
-      bitmap_.writableRow(py)[static_cast<std::size_t>(px)] = font.color.value;
+      bitmap_.row(py)[static_cast<std::size_t>(px)] = font.color.value;
       inked.add(px, px, py);
     }
   }
   if (!isEmpty(inked.rect())) {
-    bitmap_.noteWritten(font.color);
+    noteDrawing(font.color, PenMode::Copy);
   }
   return {filled.rect(), inked.rect()};
 }

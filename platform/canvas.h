@@ -27,17 +27,36 @@ struct Brush {
 // either set to a colour or left alone. Every figure comes down to plot() and fillSpan(),
 // which alone clip to the bitmap and apply the pen mode, so a figure half off the bitmap
 // lights exactly its on-bitmap part.
+//
+// Beside its bitmap a canvas keeps notes of its own drawing: whether every pixel is known to
+// be one colour (nothing drawn since it was made or filled whole), so that filling it whole
+// with that colour again is skipped; whether every pixel is known to be plain RGB, with no
+// bit set above the 24 of the colour; and whether anything was written since the one keeper
+// of something made from its pixels (a cache) last said it had seen them. Handing out the
+// bitmap for writing counts as writing.
 class Canvas {
  public:
   Canvas() = default;
   Canvas(int width, int height, const FontEngine* fonts = nullptr);
 
-  Bitmap& bitmap() { return bitmap_; }
+  // The pixels to write on as the caller likes: the canvas knows nothing of them any more.
+  Bitmap& bitmap() {
+    allOne_ = false;
+    plainRgb_ = false;
+    stale_.written = true;
+    return bitmap_;
+  }
   const Bitmap& bitmap() const { return bitmap_; }
   int width() const { return bitmap_.width(); }
   int height() const { return bitmap_.height(); }
   // A new size makes the whole bitmap white.
-  void resize(int width, int height) { bitmap_.reset(width, height); }
+  void resize(int width, int height);
+  // True only when no pixel has a bit set above the 24 of RGB.
+  bool plainRgb() const { return plainRgb_; }
+  // For the keeper of what is made from the pixels: whether they may have changed since it
+  // last called seen(). A new canvas, or one given another's pixels, has been written.
+  bool writtenSinceSeen() const { return stale_.written; }
+  void seen() { stale_.written = false; }
 
   const FontEngine* fontEngine() const { return fonts_; }
   void setFontEngine(const FontEngine* fonts) { fonts_ = fonts; }
@@ -50,7 +69,10 @@ class Canvas {
   // Pixels[x, y]: exact; outside the bitmap a read gives clNone and a write is ignored.
   // Writes ignore the pen mode.
   Color pixel(int x, int y) const { return bitmap_.pixel(x, y); }
-  void setPixel(int x, int y, Color color) { bitmap_.setPixel(x, y, color); }
+  void setPixel(int x, int y, Color color) {
+    noteDrawing(color, PenMode::Copy);
+    bitmap_.setPixel(x, y, color);
+  }
 
   // Lines in the pen, one pixel wide; LineTo does not draw its end pixel.
   void moveTo(int x, int y) { penPos_ = {x, y}; }
@@ -92,12 +114,36 @@ class Canvas {
   void plot(int x, int y, Color color);                             // in the pen mode
   void fillSpan(int y, int x0, int x1, Color color, PenMode mode);  // x0..x1 inclusive
   void fillBlock(Rect rect, Color color, PenMode mode);             // rows of fillSpan
-  // What an operation is about to write, for the bitmap's notes: a colour in a pen mode, or
-  // a figure's outline and interior.
-  void noteDrawing(Color color, PenMode mode);
+  // What an operation is about to write, for the notes: a colour in a pen mode, or a figure's
+  // outline and interior.
+  void noteDrawing(Color color, PenMode mode) {
+    allOne_ = false;
+    stale_.written = true;
+    // Not-xor changes only RGB bits, so it leaves plain RGB plain.
+    if (mode == PenMode::Copy && (color.value & ~clWhite.value) != 0) {
+      plainRgb_ = false;
+    }
+  }
   void noteFigure();
+  // The whole bitmap becomes `color`.
+  void fillWhole(Color color);
 
   Bitmap bitmap_;
+  // Every pixel is allOneColour_; no pixel has a bit above RGB.
+  bool allOne_ = true;
+  Color allOneColour_ = clWhite;
+  bool plainRgb_ = true;
+  // Copied or assigned, it says written: the keeper has not seen pixels taken from elsewhere.
+  struct WrittenNote {
+    bool written = true;
+    WrittenNote() = default;
+    WrittenNote(const WrittenNote&) {}
+    WrittenNote& operator=(const WrittenNote&) {
+      written = true;
+      return *this;
+    }
+  };
+  WrittenNote stale_;
   const FontEngine* fonts_ = nullptr;
   Point penPos_{};
   TextRaster textScratch_;

@@ -136,4 +136,22 @@ std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8) {
   return bytes;
 }
 
+ExactCp1251 utf8ToCp1251Checked(std::string_view utf8) {
+  ExactCp1251 result;
+  result.bytes.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    const std::optional<char32_t> character = decodeUtf8(utf8, at);
+    const std::optional<unsigned char> byte =
+        character ? unicodeToCp1251(*character) : std::nullopt;
+    if (!byte) {
+      result.refused = std::string(utf8.substr(start, at - start));
+      result.bytes.clear();
+      return result;
+    }
+    result.bytes += static_cast<char>(*byte);
+  }
+  return result;
+}
+
 }  // namespace velmo

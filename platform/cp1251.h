@@ -27,6 +27,15 @@ std::string utf8ToCp1251(std::string_view utf8);
 // the text is not UTF-8): for a name that must come back as it went in.
 std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8);
 
+// The same for outside input (a command line, a table, a JSON file) whose refusal must say
+// what was refused: `refused` holds the first character the code page cannot hold (as UTF-8),
+// or the first byte of broken UTF-8, and then `bytes` is empty.
+struct ExactCp1251 {
+  std::string bytes;
+  std::optional<std::string> refused;
+};
+ExactCp1251 utf8ToCp1251Checked(std::string_view utf8);
+
 // The program's own Russian texts are written as UTF-8 literals and held as Windows-1251
 // bytes, like every text: cp1251(u8"Создать!").
 inline std::string cp1251(std::u8string_view text) {

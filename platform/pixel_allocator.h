@@ -7,16 +7,14 @@
 
 namespace velmo {
 
-// Memory for pixels. Large blocks are mapped from the system and left untouched until their
-// rows are laid, which asks for their pages in one go; elements are not zeroed when made,
-// since a bitmap writes every pixel before it reads one.
+// Memory for pixels. Large blocks are mapped from the system with all their pages given at
+// once rather than a fault at a time; elements are not zeroed when made, since a bitmap
+// writes every pixel before it reads one.
 namespace pixel_memory {
 // Blocks from this size on are mapped.
 inline constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 void* map(std::size_t bytes);  // throws std::bad_alloc
 void unmap(void* block, std::size_t bytes);
-// Gives the pages of this part of a mapped block at once rather than a fault at a time.
-void prefault(void* start, std::size_t bytes);
 }  // namespace pixel_memory
 
 template <typename T>

@@ -14,13 +14,24 @@ namespace {
 
 constexpr std::int32_t kCentre = 384;
 
-// The picture index for each box offset -r..r, stretching the picture's `size` pixels over
-// the box, nearest pixel, truncating.
-std::vector<std::int32_t> sourceIndexes(std::int32_t r, std::int32_t size) {
+// The box offsets -r..r that land on the canvas rows or columns 0..side-1, centred on the
+// seal centre: only these are examined, so a box of any size costs at most a canvas.
+struct OffsetRange {
+  std::int32_t first;
+  std::int32_t last;  // first > last when no offset lands on the canvas
+};
+
+OffsetRange onCanvas(std::int32_t r, std::int32_t centre, int side) {
+  return {std::max(-r, -centre), std::min(r, side - 1 - centre)};
+}
+
+// The picture index for each box offset of `range`, stretching the picture's `size` pixels
+// over the box -r..r, nearest pixel, truncating.
+std::vector<std::int32_t> sourceIndexes(OffsetRange range, std::int32_t r, std::int32_t size) {
   std::vector<std::int32_t> indexes;
-  indexes.reserve(static_cast<std::size_t>(2 * r + 1));
-  for (std::int32_t d = -r; d <= r; ++d) {
-    indexes.push_back(wrapMul(d + r, size - 1) / r / 2);
+  indexes.reserve(static_cast<std::size_t>(std::max(range.last - range.first + 1, 0)));
+  for (std::int32_t d = range.first; d <= range.last; ++d) {
+    indexes.push_back(wrapMul(wrapAdd(d, r), size - 1) / r / 2);
   }
   return indexes;
 }
@@ -46,27 +57,31 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
     return;
   }
   const Bitmap& picture = *settings.picture;
-  const std::vector<std::int32_t> columns = sourceIndexes(rx, picture.width());
-  const std::vector<std::int32_t> rows = sourceIndexes(ry, picture.height());
   const int brightness = settings.brightness;
   const std::int32_t centre = kCentre * settings.scale;
+  const OffsetRange across = onCanvas(rx, centre, targets.working.width());
+  const OffsetRange down = onCanvas(ry, centre, targets.working.height());
+  const std::vector<std::int32_t> columns = sourceIndexes(across, rx, picture.width());
+  const std::vector<std::int32_t> rows = sourceIndexes(down, ry, picture.height());
   // The box is taken column by column, the gauge moving on at every pixel. Each pixel is
   // written once and nothing written is read again, so the pixels are laid row by row, the
-  // way the canvas holds them, after the gauge's steps.
+  // way the canvas holds them, after the gauge's steps. Only the pixels on the canvas are
+  // examined; the gauge then stands where the whole box would have left it, at full.
   std::int32_t progress = wrapMul(3, area);
-  for (std::int32_t x = -rx; x <= rx; ++x) {
-    for (std::int32_t y = -ry; y <= ry; ++y) {
+  for (std::int32_t x = across.first; x <= across.last; ++x) {
+    for (std::int32_t y = down.first; y <= down.last; ++y) {
       progress = wrapAdd(progress, 1);
       gauge.setProgress(progress);
     }
   }
-  for (std::int32_t y = -ry; y <= ry; ++y) {
+  gauge.setProgress(wrapMul(4, area));
+  for (std::int32_t y = down.first; y <= down.last; ++y) {
     // A place outside the picture reads as no colour, as Bitmap::pixel has it.
-    const std::int32_t py = rows[static_cast<std::size_t>(y + ry)];
+    const std::int32_t py = rows[static_cast<std::size_t>(y - down.first)];
     const std::span<const std::uint32_t> source =
         py >= 0 && py < picture.height() ? picture.row(py) : std::span<const std::uint32_t>{};
-    for (std::int32_t x = -rx; x <= rx; ++x) {
-      const std::int32_t px = columns[static_cast<std::size_t>(x + rx)];
+    for (std::int32_t x = across.first; x <= across.last; ++x) {
+      const std::int32_t px = columns[static_cast<std::size_t>(x - across.first)];
       const Color colour = px >= 0 && static_cast<std::size_t>(px) < source.size()
                                ? Color(source[static_cast<std::size_t>(px)])
                                : clNone;

@@ -137,7 +137,7 @@ void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32
   const std::int32_t side = wrapAdd(c, c);
   const Rect square{0, 0, side, side};
   // Where the scratch image is known to be white already, clearing it changes nothing.
-  if (scratch_.bitmap().changes() != scratchChanges_) {
+  if (scratch_.writtenSinceSeen()) {
     scratchWhiteSide_ = 0;
   }
   const bool knownSquare = side <= scratchWhiteSide_;
@@ -155,7 +155,7 @@ void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32
   const Rect drawn = whiteCell ? written.ink : bounds(written.background, written.ink);
   scratchInk_ = !knownSquare || within(scratchInk_, square) ? drawn : bounds(scratchInk_, drawn);
   scratchWhiteSide_ = std::max(scratchWhiteSide_, side);
-  scratchChanges_ = scratch_.bitmap().changes();
+  scratch_.seen();
 
   working_.copyMode = merge ? CopyMode::MergePaint : CopyMode::SrcAnd;
   const Rect target{wrapSub(x, c), wrapSub(y, c), wrapAdd(x, c), wrapAdd(y, c)};
@@ -164,7 +164,7 @@ void GlyphPainter::rotchar(std::string_view text, std::int32_t angle, std::int32
   // So the copy is cut to the drawn part unless the target wraps round the integer range.
   const bool oneToOne = std::int64_t{target.right} - target.left == side &&
                         std::int64_t{target.bottom} - target.top == side;
-  if (!oneToOne || (!merge && !working_.bitmap().knownRgb())) {
+  if (!oneToOne || (!merge && !working_.plainRgb())) {
     working_.copyRect(target, scratch_, square);
     return;
   }

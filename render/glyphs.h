@@ -61,9 +61,8 @@ class GlyphPainter {
   const TrigTables& tables_;
   const Color& inkColor_;
   int scale_;
-  // While the scratch bitmap is as the last glyph left it (its count of changes), its square
+  // While nothing but this painter wrote on the scratch canvas, its square
   // (0, 0)-(scratchWhiteSide_, scratchWhiteSide_) is white but for scratchInk_.
-  std::uint64_t scratchChanges_ = 0;
   std::int32_t scratchWhiteSide_ = 0;
   Rect scratchInk_;
 };

@@ -17,19 +17,26 @@ void plotdot(Canvas& canvas, std::int32_t x, std::int32_t y) {
 
 void plotline(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
               std::int32_t blockSide) {
+  // A block reaches blockSide - 1 pixels right of and below its place, so blocks starting that
+  // far before the canvas still touch it.
+  const raster::Window touching{1 - blockSide, 1 - blockSide, canvas.width() - 1,
+                                canvas.height() - 1};
   if (blockSide == 2) {
-    forEachLineBlock(x1, y1, x2, y2,
-                     [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); });
+    forEachLineBlock(
+        x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { plotdot(canvas, x, y); }, touching);
     return;
   }
   const Color color = canvas.pen.color;
-  forEachLineBlock(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) {
-    for (std::int32_t dy = 0; dy < blockSide; ++dy) {
-      for (std::int32_t dx = 0; dx < blockSide; ++dx) {
-        canvas.setPixel(wrapAdd(x, dx), wrapAdd(y, dy), color);
-      }
-    }
-  });
+  forEachLineBlock(
+      x1, y1, x2, y2,
+      [&](std::int32_t x, std::int32_t y) {
+        for (std::int32_t dy = 0; dy < blockSide; ++dy) {
+          for (std::int32_t dx = 0; dx < blockSide; ++dx) {
+            canvas.setPixel(wrapAdd(x, dx), wrapAdd(y, dy), color);
+          }
+        }
+      },
+      touching);
 }
 
 }  // namespace velmo

@@ -171,7 +171,7 @@ GlyphPlace GlyphPlacement::onArc(std::int32_t h) const {
   if (y < 0) {
     a = 1440 - a;
   }
-  return {{x + centre_, y + centre_}, (1800 - a + 1440) % 1440};
+  return {{wrapAdd(x, centre_), wrapAdd(y, centre_)}, (1800 - a + 1440) % 1440};
 }
 
 void cirstring(const RingContext& ring, const RingLine& clockwise, const RingLine& counterClockwise,

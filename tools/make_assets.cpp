@@ -44,15 +44,21 @@ Vec perpendicular(Vec a) {
 
 using Shape = std::function<bool(Vec)>;
 
-// Ink or paper per pixel; a shape inks the pixels whose centres it holds.
+// Ink or paper per pixel; a shape inks the pixels whose centres it holds. Shapes are drawn in
+// units of `pixelsPerUnit` pixels, so a picture can be made finer than the units it is
+// designed in.
 class Mask {
  public:
-  Mask(int width, int height) : width_(width), height_(height), ink_(width * height, false) {}
+  Mask(int width, int height, int pixelsPerUnit = 1)
+      : width_(width * pixelsPerUnit),
+        height_(height * pixelsPerUnit),
+        pixelsPerUnit_(pixelsPerUnit),
+        ink_(width_ * height_, false) {}
 
   void paint(const Shape& shape, bool ink = true) {
     for (int y = 0; y < height_; ++y) {
       for (int x = 0; x < width_; ++x) {
-        if (shape({x + 0.5, y + 0.5})) {
+        if (shape({(x + 0.5) / pixelsPerUnit_, (y + 0.5) / pixelsPerUnit_})) {
           ink_[y * width_ + x] = ink;
         }
       }
@@ -67,6 +73,7 @@ class Mask {
  private:
   int width_;
   int height_;
+  int pixelsPerUnit_;
   std::vector<bool> ink_;
 };
 
@@ -145,6 +152,11 @@ Shape without(Shape a, Shape b) {
   return [=](Vec p) { return a(p) && !b(p); };
 }
 
+// The pictures are drawn four times finer than the units they are designed in, so that they
+// stay sharp in a seal drawn four times finer than the working canvas; the working canvas
+// samples them down to the same look.
+constexpr int kFineness = 4;
+
 // ---- The centre emblem -------------------------------------------------------------------
 
 // A shield with a star, framed by two laurel branches that cross under it, tied with a bow,
@@ -152,7 +164,7 @@ Shape without(Shape a, Shape b) {
 Mask drawEmblem() {
   constexpr int side = 270;
   const Vec centre{side / 2.0, side / 2.0 - 7};
-  Mask mask(side, side);
+  Mask mask(side, side, kFineness);
 
   constexpr double wreathRadius = 104;
   constexpr double stemHalf = 1.8;
@@ -228,8 +240,8 @@ constexpr int samplesPerPicture = 36;
 const double samplePitch = 2 * pi * 350 / 1440;
 const double pictureLength = samplesPerPicture * samplePitch;
 
-Mask drawFrame(int layers, const Shape& pattern) {
-  Mask mask(samplesPerPicture, layers);
+Mask drawFrame(int layers, const Shape& pattern, int fineness = kFineness) {
+  Mask mask(samplesPerPicture, layers, fineness);
   mask.paint([&](Vec p) { return pattern({p.x * samplePitch, p.y}); });
   return mask;
 }

@@ -18,7 +18,11 @@ void ControlView::sync() {
   if (widget_.geometry() != geometry) {
     widget_.setGeometry(geometry);
   }
-  const QString hint = toQString(control_.hint);
+  QString hint = toQString(control_.hint);
+  if (!shortcutText_.isEmpty()) {
+    hint +=
+        hint.isEmpty() ? shortcutText_ : QStringLiteral(" (") + shortcutText_ + QLatin1Char(')');
+  }
   if (widget_.toolTip() != hint) {
     widget_.setToolTip(hint);
   }

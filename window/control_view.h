@@ -17,6 +17,11 @@ class ViewHost {
   // Runs the model change that user input asked for (the handlers run inside it), then
   // shows every model again. Input that arrives while the models are being shown is dropped.
   virtual void run(const std::function<void()>& change) = 0;
+  // The same for text typed into `control`: typing is one change per pause, not per letter.
+  virtual void runTyped(const Control& control, const std::function<void()>& change) {
+    (void)control;
+    run(change);
+  }
   // A click on a speed button, by the form's rule for groups; runs inside run().
   virtual void pressSpeedButton(SpeedButton& button) = 0;
 };
@@ -35,6 +40,8 @@ class ControlView {
   // content. Showing never runs a handler: the widget's signals are blocked meanwhile, and
   // the signals of its inner parts that the views use come only from user input.
   void sync();
+  // Keys that reach the control's command from anywhere in the window, named in its tool tip.
+  void setShortcutText(const QString& keys) { shortcutText_ = keys; }
 
  protected:
   virtual void syncContent() = 0;
@@ -42,6 +49,7 @@ class ControlView {
  private:
   Control& control_;
   QWidget& widget_;
+  QString shortcutText_;
 };
 
 // The view of a control, by its kind; the widget is created as a child of `parent`.

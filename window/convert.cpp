@@ -1,5 +1,7 @@
 #include "window/convert.h"
 
+#include <cmath>
+
 #include "platform/arith.h"
 #include "platform/cp1251.h"
 #include "platform/symbol_fonts.h"
@@ -93,6 +95,39 @@ QImage toQImage(const Bitmap& bitmap) {
     }
   }
   return image;
+}
+
+}  // namespace velmo::qt
+
+namespace velmo::qt {
+
+namespace {
+
+double relativeLuminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+QColor legibleOnBlack(QColor text) {
+  constexpr double blackLuminance = 0.0;
+  constexpr double wanted = 4.5;
+  QColor shown = text;
+  for (int step = 0;
+       step < 64 && (relativeLuminance(shown) + 0.05) / (blackLuminance + 0.05) < wanted; ++step) {
+    shown = QColor::fromHsvF(shown.hsvHueF() < 0 ? 0 : shown.hsvHueF(), shown.hsvSaturationF(),
+                             std::min(1.0, shown.valueF() + 1.0 / 64));
+    if (shown.valueF() >= 1.0) {
+      // A full-value colour still too dark (deep blue) loses some of its saturation.
+      shown = QColor::fromHsvF(shown.hsvHueF() < 0 ? 0 : shown.hsvHueF(),
+                               std::max(0.0, shown.hsvSaturationF() - 1.0 / 16), 1.0);
+    }
+  }
+  return shown;
 }
 
 }  // namespace velmo::qt

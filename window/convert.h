@@ -35,6 +35,10 @@ QColor toQColor(Color color, const QPalette& system);
 // of round(size * 96 / 72), the em height the core measures with; no size is 12 points.
 QFont toQFont(const Font& font, const QFont& base);
 
+// A text colour shown on black with a contrast of at least 4.5 : 1 (the common rule for
+// readable text): a darker colour is lightened, keeping its hue.
+QColor legibleOnBlack(QColor text);
+
 // 0x00BBGGRR pixels become opaque 0xFFRRGGBB pixels, one for one.
 QImage toQImage(const Bitmap& bitmap);
 

@@ -38,6 +38,9 @@ FormWindow::FormWindow(FormDescription form, QWidget* parent)
   }
   setUpKeyboard(*this, widgets);
   centreOnScreen();
+  if (form_.extend) {
+    form_.extend(*this);
+  }
 }
 
 // The widgets go first, while the views and this window that their signals reach still exist.
@@ -49,6 +52,21 @@ void FormWindow::run(const std::function<void()>& change) {
   if (syncing_) {
     return;
   }
+  emit aboutToChange(nullptr);
+  runChange(change);
+  emit changed(nullptr);
+}
+
+void FormWindow::runTyped(const Control& control, const std::function<void()>& change) {
+  if (syncing_) {
+    return;
+  }
+  emit aboutToChange(&control);
+  runChange(change);
+  emit changed(&control);
+}
+
+void FormWindow::runChange(const std::function<void()>& change) {
   try {
     change();
   } catch (const std::exception& error) {
@@ -74,9 +92,14 @@ void FormWindow::syncAll() {
 }
 
 QWidget* FormWindow::widgetFor(const Control& control) const {
+  ControlView* view = viewFor(control);
+  return view != nullptr ? &view->widget() : nullptr;
+}
+
+ControlView* FormWindow::viewFor(const Control& control) const {
   for (const auto& view : views_) {
     if (&view->control() == &control) {
-      return &view->widget();
+      return view.get();
     }
   }
   return nullptr;

@@ -23,6 +23,9 @@ struct FormDescription {
   std::vector<Control*> controls;
   // The form's rule for a click on a speed button (groups, then the click handler).
   std::function<void(SpeedButton&)> pressSpeedButton;
+  // What the window adds around the controls (commands, questions, views), set up once the
+  // controls are shown.
+  std::function<void(class FormWindow&)> extend;
 };
 
 class FormWindow : public QWidget, public ViewHost {
@@ -32,6 +35,7 @@ class FormWindow : public QWidget, public ViewHost {
   ~FormWindow() override;
 
   void run(const std::function<void()>& change) override;
+  void runTyped(const Control& control, const std::function<void()>& change) override;
   void pressSpeedButton(SpeedButton& button) override;
   // Shows every model in its widget.
   void syncAll();
@@ -39,11 +43,21 @@ class FormWindow : public QWidget, public ViewHost {
   QWidget* widgetFor(const Control& control) const;
   // Places the window in the middle of its screen's available area.
   void centreOnScreen();
+  // The view of `control`, or null.
+  ControlView* viewFor(const Control& control) const;
+
+ signals:
+  // Before a change runs: `typed` is the control typed into, or null for any other input.
+  void aboutToChange(const velmo::Control* typed);
+  // After a change ran and every model was shown again.
+  void changed(const velmo::Control* typed);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void runChange(const std::function<void()>& change);
+
   FormDescription form_;
   std::vector<std::unique_ptr<ControlView>> views_;
   bool syncing_ = false;

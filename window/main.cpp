@@ -1,35 +1,34 @@
 // velmo: the window. An optional first argument names a design file to restore at start.
 #include <QApplication>
-#include <QIcon>
-#include <QSettings>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
+#include "window/application_setup.h"
 #include "window/form_window.h"
 #include "window/main_form.h"
 #include "window/printer_qt.h"
 #include "window/qt_dialogs.h"
+#include "window/qt_settings.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The desktop ties the window to velmo.desktop; the icon comes from the installed theme,
-  // and a program that is not installed keeps the default one.
-  QApplication::setDesktopFileName(QStringLiteral("velmo"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo")));
+  velmo::qt::setUpApplication(application);
   try {
     const velmo::FontCatalogue fonts;
     velmo::qt::QtDialogs dialogs;
     velmo::TForm1 form(fonts, dialogs);
     velmo::qt::QtPrinter printer(dialogs.printer());
     form.setPrinter(printer);
+    velmo::qt::QtSettings settings;
+    form.setUserSettings(settings);
     // "Чётко" is the user's own choice, kept between runs; the design file does not hold it.
-    QSettings userSettings(QStringLiteral("Velmo"), QStringLiteral("velmo"));
-    const QString sharpKey = QStringLiteral("printing/sharp");
-    form.CheckBox51.checked = userSettings.value(sharpKey, false).toBool();
-    form.CheckBox51.onClick = [&] { userSettings.setValue(sharpKey, form.CheckBox51.checked); };
+    form.CheckBox51.checked = settings.value("printing/sharp") == std::optional<std::string>("1");
+    form.CheckBox51.onClick = [&] {
+      settings.setValue("printing/sharp", form.CheckBox51.checked ? "1" : "0");
+    };
     velmo::qt::FormWindow window(velmo::qt::describeForm(form));
     dialogs.setParent(&window);
     window.show();

@@ -1,5 +1,7 @@
 #include "window/main_form.h"
 
+#include "window/window_commands.h"
+
 namespace velmo::qt {
 
 FormDescription describeForm(TForm1& form) {
@@ -10,6 +12,7 @@ FormDescription describeForm(TForm1& form) {
   description.color = form.color;
   description.controls = form.controls();
   description.pressSpeedButton = [&form](SpeedButton& button) { form.pressSpeedButton(button); };
+  description.extend = [&form](FormWindow& window) { new WindowCommands(window, form); };
   return description;
 }
 

@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "window/convert.h"
+#include "window/picture_options_dialog.h"
 
 namespace velmo::qt {
 
@@ -27,27 +29,82 @@ QtDialogs::~QtDialogs() = default;
 
 std::optional<std::string> QtDialogs::openFile(std::string_view filter,
                                                std::string_view defaultExtension) {
-  return askFile(false, filter, defaultExtension);
+  return askFile(false, {}, filter, defaultExtension);
 }
 
 std::optional<std::string> QtDialogs::saveFile(std::string_view filter,
                                                std::string_view defaultExtension) {
-  return askFile(true, filter, defaultExtension);
+  return askFile(true, {}, filter, defaultExtension);
 }
 
-std::optional<std::string> QtDialogs::askFile(bool save, std::string_view filter,
+std::optional<std::string> QtDialogs::chooseFileToOpen(std::string_view title,
+                                                       std::string_view filter,
+                                                       std::string_view defaultExtension) {
+  return askFile(false, title, filter, defaultExtension);
+}
+
+std::optional<std::string> QtDialogs::chooseFileToSave(std::string_view title,
+                                                       std::string_view filter,
+                                                       std::string_view defaultExtension) {
+  return askFile(true, title, filter, defaultExtension);
+}
+
+std::optional<std::string> QtDialogs::askFile(bool save, std::string_view title,
+                                              std::string_view filter,
                                               std::string_view defaultExtension) {
   QFileDialog dialog(parent_);
+  dialog.setObjectName(save ? QStringLiteral("saveFileDialog") : QStringLiteral("openFileDialog"));
+  if (!title.empty()) {
+    dialog.setWindowTitle(toQString(title));
+  }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // As the toolkit's save dialog: an existing file is replaced without asking.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog, so that the question before replacing a file, the default extension and
+  // the Russian texts are the same on every desktop.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(toNameFilters(filter));
   dialog.setDefaultSuffix(toQString(defaultExtension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<UserDialogs::TypedFileName> QtDialogs::saveFileOfType(
+    std::string_view title, std::string_view filter, std::string_view defaultExtension) {
+  QFileDialog dialog(parent_, toQString(title));
+  dialog.setObjectName(QStringLiteral("saveFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog on every desktop, so that the extension of the chosen type is added before
+  // its question whether to replace an existing file.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const QStringList filters = toNameFilters(filter);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(toQString(defaultExtension));
+  // "PNG (*.png)" chosen: a bare name gets ".png".
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QStringLiteral("*."));
+        const qsizetype end = chosen.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+        if (star >= 0 && end > star) {
+          dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
+        }
+      });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return TypedFileName{QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString(),
+                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+std::optional<UserDialogs::PictureOptions> QtDialogs::askPictureOptions(
+    std::string_view formatName, const PictureOptions& proposed) {
+  PictureOptionsDialog dialog(formatName, proposed, parent_);
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.options();
 }
 
 void QtDialogs::showMessage(std::string_view text) {
@@ -58,6 +115,7 @@ void QtDialogs::showMessage(std::string_view text) {
 
 bool QtDialogs::confirmPrint() {
   QPrintDialog dialog(printer_.get(), parent_);
+  dialog.setWindowTitle(QStringLiteral("Печать"));
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -30,11 +30,20 @@ class QtDialogs final : public UserDialogs {
                                       std::string_view defaultExtension) override;
   std::optional<std::string> saveFile(std::string_view filter,
                                       std::string_view defaultExtension) override;
+  std::optional<std::string> chooseFileToOpen(std::string_view title, std::string_view filter,
+                                              std::string_view defaultExtension) override;
+  std::optional<std::string> chooseFileToSave(std::string_view title, std::string_view filter,
+                                              std::string_view defaultExtension) override;
+  // The chosen type sets the extension added to a bare name, as the dialog shows it.
+  std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
+                                              std::string_view defaultExtension) override;
+  std::optional<PictureOptions> askPictureOptions(std::string_view formatName,
+                                                  const PictureOptions& proposed) override;
   void showMessage(std::string_view text) override;
   bool confirmPrint() override;
 
  private:
-  std::optional<std::string> askFile(bool save, std::string_view filter,
+  std::optional<std::string> askFile(bool save, std::string_view title, std::string_view filter,
                                      std::string_view defaultExtension);
 
   QPointer<QWidget> parent_;

@@ -1,9 +1,13 @@
 // Views of the controls that show text: labels, edit boxes, combo boxes, check boxes, buttons.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 
 #include "window/bound_view.h"
@@ -11,6 +15,20 @@
 
 namespace velmo::qt {
 namespace {
+
+// A caption's colour; on the window's black it is made legible.
+void showOwnColor(QWidget& widget, const Control& control) {
+  if (control.parent != nullptr || control.font.color == clNone) {
+    setColor(widget, QPalette::WindowText, control.font.color);
+    return;
+  }
+  const QColor wanted = legibleOnBlack(toQColor(control.font.color, QApplication::palette()));
+  if (widget.palette().color(QPalette::WindowText) != wanted) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, wanted);
+    widget.setPalette(palette);
+  }
+}
 
 // Labels and check boxes are see-through: the window's black shows behind their text.
 class LabelView : public BoundView<Label, QLabel> {
@@ -22,7 +40,7 @@ class LabelView : public BoundView<Label, QLabel> {
 
  protected:
   void syncContent() override {
-    setColor(view_, QPalette::WindowText, model_.font.color);
+    showOwnColor(view_, model_);
     showText(view_, toQString(model_.caption));
   }
 };
@@ -31,9 +49,12 @@ class EditView : public BoundView<Edit, QLineEdit> {
  public:
   EditView(Edit& model, ViewHost& host, QWidget& parent)
       : BoundView(model, new QLineEdit(&parent)) {
-    QObject::connect(&view_, &QLineEdit::textEdited, &view_, [&model, &host](const QString& text) {
-      host.run([&] { model.setText(fromShownText(text, model.font.name)); });
-    });
+    QObject::connect(
+        &view_, &QLineEdit::textEdited, &view_, [this, &model, &host](const QString& text) {
+          typedCursor_ = view_.cursorPosition();
+          host.runTyped(model, [&] { model.setText(fromShownText(text, model.font.name)); });
+          typedCursor_ = -1;
+        });
   }
 
  protected:
@@ -46,10 +67,34 @@ class EditView : public BoundView<Edit, QLineEdit> {
     // freshly filled box does, rather than from where Qt leaves the cursor: its end.
     const QString shown = toShownText(model_.text, model_.font.name);
     if (view_.text() != shown) {
+      const QString typed = view_.text();
       view_.setText(shown);
-      view_.setCursorPosition(0);
+      if (typedCursor_ >= 0) {
+        // Typing that the box cannot hold (a character outside Windows-1251) was replaced:
+        // the caret stays where the typing left it, and the hint says what happened.
+        view_.setCursorPosition(std::min(typedCursor_, static_cast<int>(shown.size())));
+        QToolTip::showText(view_.mapToGlobal(QPoint(0, view_.height())),
+                           replacementHint(typed, shown), &view_);
+      } else {
+        view_.setCursorPosition(0);
+      }
     }
   }
+
+ private:
+  // Names the characters the box replaced.
+  static QString replacementHint(const QString& typed, const QString& shown) {
+    QString replaced;
+    for (qsizetype i = 0; i < typed.size() && i < shown.size(); ++i) {
+      if (typed[i] != shown[i] && !replaced.contains(typed[i])) {
+        replaced += typed[i];
+      }
+    }
+    return QStringLiteral("Знак «%1» не входит в кодировку Windows-1251 и заменён на «%2»")
+        .arg(replaced.isEmpty() ? typed : replaced, QStringLiteral("?"));
+  }
+
+  int typedCursor_ = -1;
 };
 
 // Qt activates the entry that a typed text matches when the text is confirmed (Enter, or Tab
@@ -108,9 +153,10 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
                          host.run([&] { model.select(index); });
                        }
                      });
-    QObject::connect(
-        view_.lineEdit(), &QLineEdit::textEdited, &view_,
-        [&model, &host](const QString& text) { host.run([&] { model.type(toBytes(text)); }); });
+    QObject::connect(view_.lineEdit(), &QLineEdit::textEdited, &view_,
+                     [&model, &host](const QString& text) {
+                       host.runTyped(model, [&] { model.type(toBytes(text)); });
+                     });
   }
 
  protected:
@@ -124,6 +170,14 @@ class ComboBoxView : public BoundView<ComboBox, QComboBox> {
       view_.clear();
       view_.addItems(items);
       shownItems_ = model_.items;
+      // The open list is as wide as its longest family name, however narrow the box.
+      const QFontMetrics metrics(view_.view()->font());
+      int widest = 0;
+      for (const QString& item : items) {
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+      }
+      view_.view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth() +
+                                    view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
     showBoxColors(view_, model_);
     // One Windows-1251 byte per character.
@@ -147,7 +201,7 @@ class CheckBoxView : public BoundView<CheckBox, QCheckBox> {
 
  protected:
   void syncContent() override {
-    setColor(view_, QPalette::WindowText, model_.font.color);
+    showOwnColor(view_, model_);
     showText(view_, toQString(model_.caption));
     view_.setChecked(model_.checked);
   }

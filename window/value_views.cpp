@@ -1,5 +1,6 @@
 // Views of the controls that hold a number: spin edits, up-down buttons, track bars, scroll
 // bars and progress gauges.
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
@@ -25,9 +26,10 @@ class SpinEditView : public BoundView<SpinEdit, TextSpinBox> {
         }
       });
     };
-    QObject::connect(
-        view_.editor(), &QLineEdit::textEdited, &view_,
-        [&model, &host](const QString& text) { host.run([&] { model.setText(toBytes(text)); }); });
+    QObject::connect(view_.editor(), &QLineEdit::textEdited, &view_,
+                     [&model, &host](const QString& text) {
+                       host.runTyped(model, [&] { model.setText(toBytes(text)); });
+                     });
   }
 
  protected:
@@ -65,8 +67,8 @@ class TrackBarView : public BoundView<TrackBar, QSlider> {
  protected:
   void syncContent() override {
     view_.setOrientation(model_.vertical ? Qt::Vertical : Qt::Horizontal);
-    // A vertical track bar has its minimum at the top.
-    view_.setInvertedAppearance(model_.vertical);
+    // A vertical track bar has its minimum at the bottom, as a level does.
+    view_.setInvertedAppearance(false);
     view_.setRange(model_.minValue, model_.maxValue);
     view_.setValue(model_.position);
   }
@@ -104,6 +106,8 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
   }
   ~GaugeView() override { model_.onProgress = nullptr; }
 
+  static constexpr int minimumStepMs = 40;
+
  protected:
   void syncContent() override {
     // An empty range shows 0 %, not Qt's busy indicator.
@@ -120,6 +124,17 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
  private:
   void showProgress() {
     const bool wasVisible = view_.isVisible();
+    // Each shown step repaints at once. Small steps in quick succession (a render pass
+    // reports hundreds) are shown a few dozen times a second, all the eye follows; painting
+    // every one would cost the work they report on many times over.
+    const int range = std::max(1, model_.maxValue - model_.minValue);
+    const int advance = model_.progress - shownProgress_;
+    if (wasVisible == model_.visible && shown_.isValid() && shown_.elapsed() < minimumStepMs &&
+        advance >= 0 && advance * 5 < range) {
+      return;
+    }
+    shown_.start();
+    shownProgress_ = model_.progress;
     sync();
     if (view_.isVisible() == wasVisible) {
       return;
@@ -130,6 +145,9 @@ class GaugeView : public BoundView<Gauge, QProgressBar> {
       view_.repaint();
     }
   }
+
+  QElapsedTimer shown_;
+  int shownProgress_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,54 +10,11 @@
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/safe_file.h"
-#include "tests/app/design_files_fixture.h"
+#include "tests/app/cli_fixture.h"
 
 // The command line tool as a whole process: its files, its messages and its exit status.
 namespace velmo {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& text) {
-  std::string result = "'";
-  for (char c : text) {
-    result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return result + "'";
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  CliRun run(const std::vector<std::string>& args) {
-    std::string command = quoted(VELMO_CLI_PATH);
-    for (const std::string& arg : args) {
-      command += " " + quoted(arg);
-    }
-    const std::string out = folder.file("stdout.txt");
-    const std::string err = folder.file("stderr.txt");
-    command += " >" + quoted(out) + " 2>" + quoted(err);
-    const int raw = std::system(command.c_str());
-    CliRun result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readBytes(out);
-    result.err = readBytes(err);
-    return result;
-  }
-  // The design written beside the pictures it names.
-  std::string designFile(const DesignRecord& design, const std::string& name) {
-    writeBytes(folder.file("centre.bmp"), plainBmp(8, 6, Color(0x00202020)));
-    writeBytes(folder.file("frame.bmp"), plainBmp(4, 10, clBlack));
-    const std::string path = folder.file(name);
-    writeBytes(path, encoded(design));
-    return path;
-  }
-
-  TemporaryFolder folder;
-};
 
 // Protects render of the start design: the seal BMP of 590,902 bytes, or a PNG, silently.
 TEST_F(CliTest, RenderWritesTheSealPicture) {
@@ -85,6 +41,30 @@ TEST_F(CliTest, RenderWithASeedIsRepeatable) {
   const std::string one = readBytes(folder.file("one.bmp"));
   EXPECT_EQ(one.size(), 590902u);
   EXPECT_EQ(one, readBytes(folder.file("two.bmp")));
+}
+
+// Protects the time a design of any size takes: semi-axes of 2,000,000,000 render within 5 s,
+// and the seal is saved.
+TEST_F(CliTest, HugeSemiAxesRenderWithinFiveSeconds) {
+  DesignRecord design = defaultDesign();
+  design.semiA = 2000000000;
+  design.semiB = 2000000000;
+  const CliRun result =
+      run({"render", designFile(design, "huge.v61"), "-o", folder.file("seal.bmp")}, 5);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(readBytes(folder.file("seal.bmp")).size(), 590902u);
+}
+
+// Protects the refusal of an outline that would wrap round (the design file fuzzer's find,
+// which took minutes to draw): status 2 at once, the message naming the file.
+TEST_F(CliTest, WrappingOutlineIsRefusedAtOnce) {
+  const std::string design = VELMO_FIXTURES_DIR "/designs/wrapping-outline.v61";
+  const CliRun result = run({"render", design, "-o", folder.file("seal.bmp")}, 5);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "velmo-cli: Не удалось загрузить параметры из файла «" + design +
+                            "». Вершина контура (-2021916874; 2147463491) лежит дальше 16383 "
+                            "точек от центра печати.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("seal.bmp")));
 }
 
 // Protects resave: a design the program saved comes out byte for byte.

@@ -227,14 +227,15 @@ TEST_F(DesignFileErrorsTest, ButtonsUseTheirDialogs) {
   form->Button15.click();
   EXPECT_EQ(readBytes(path), encoded(defaultDesign()));
   EXPECT_EQ(dialogs.filters.back(), cp1251(u8"Параметры velmo 0.61|*.v61"));
-  EXPECT_EQ(dialogs.extensions.back(), "vl6");
+  EXPECT_EQ(dialogs.extensions.back(), "v61");
 
   writePictures();
   writeBytes(path, encoded(distinctDesign()));
   form->Button14.click();
   EXPECT_TRUE(form->designRecord() == distinctDesign());
-  EXPECT_EQ(dialogs.filters.back(), cp1251(u8"Параметры velmo 0.61|*.v61"));
-  EXPECT_EQ(dialogs.extensions.back(), "vl6");
+  // Designs that earlier versions saved as "*.vl6" are listed too.
+  EXPECT_EQ(dialogs.filters.back(), cp1251(u8"Параметры velmo 0.61|*.v61;*.vl6"));
+  EXPECT_EQ(dialogs.extensions.back(), "v61");
 
   std::unique_ptr<TForm1> untouched = freshForm();
   const FormSnapshot before(*untouched);

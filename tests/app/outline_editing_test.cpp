@@ -67,16 +67,16 @@ TEST_F(OutlineEditingTest, CircleThroughTheMouse) {
   form.pressSpeedButton(form.SpeedButton4);
   click(147, 77);
   EXPECT_EQ(form.Label16.caption, cp1251(u8"Тек. координаты от центра:"));
-  EXPECT_EQ(form.Label14.caption, cp1251(u8"X=1,90 мм"));
+  EXPECT_EQ(form.Label14.caption, cp1251(u8"X=19,08 мм"));
   EXPECT_EQ(form.Label15.caption, cp1251(u8"Y=0,00 мм"));
-  EXPECT_EQ(form.Label20.caption, cp1251(u8"Радиус=1,90 мм"));
+  EXPECT_EQ(form.Label20.caption, cp1251(u8"Радиус=19,08 мм"));
   EXPECT_EQ(form.outline.semiA, 350);
   EXPECT_EQ(form.outline.shapeKind, 5);
   EXPECT_EQ(form.releaseX, 147);
   EXPECT_EQ(form.releaseY, 77);
   form.decimalSeparator = '.';
   move(77, 7);
-  EXPECT_EQ(form.Label15.caption, cp1251(u8"Y=1.90 мм"));
+  EXPECT_EQ(form.Label15.caption, cp1251(u8"Y=19.08 мм"));
 }
 
 // The read-outs start in the user's separator.

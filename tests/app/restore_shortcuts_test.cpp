@@ -255,6 +255,16 @@ TEST_F(RestoreShortcutsTest, WorkBetweenRestoresIsNoticed) {
       {"frame picture drawn on", [](TForm1& f) { f.Image7.canvas.setPixel(0, 0, clRed); }},
       {"frame preview drawn on", [](TForm1& f) { f.Image8.canvas.setPixel(59, 39, clRed); }},
       {"mock-up drawn on", [](TForm1& f) { f.Image2.canvas.setPixel(77, 77, clBlue); }},
+      {"centre picture's row written",
+       [](TForm1& f) { f.Image4.canvas.bitmap().row(0)[1] = clGreen.value; }},
+      {"mock-up copied onto",
+       [](TForm1& f) {
+         Canvas dark(154, 154);
+         dark.brush.color = clBlack;
+         dark.fillRect({0, 0, 20, 20});
+         f.Image2.canvas.copyMode = CopyMode::SrcAnd;
+         f.Image2.canvas.copyRect({0, 0, 154, 154}, dark, {0, 0, 154, 154});
+       }},
       {"centre preview made white", [](TForm1& f) { f.Image3.canvas.resize(137, 137); }},
       {"rubber band on the mock-up",
        [](TForm1& f) {
@@ -368,20 +378,20 @@ TEST_F(RestoreShortcutsTest, ChangedPictureFilesAreReadAgain) {
 // Restoring an unchanged design with a round outline again writes on none of the pictures,
 // previews and mock-up: the shortcuts are taken. (A polygon is always drawn again.)
 TEST_F(RestoreShortcutsTest, UnchangedDesignIsNotDrawnAgain) {
-  const auto changes = [this] {
-    std::vector<std::uint64_t> counts;
-    for (const Image* image :
-         {&form->Image2, &form->Image3, &form->Image4, &form->Image7, &form->Image8}) {
-      counts.push_back(image->canvas.bitmap().changes());
-    }
-    return counts;
+  const auto images = [this] {
+    return std::vector<Image*>{&form->Image2, &form->Image3, &form->Image4, &form->Image7,
+                               &form->Image8};
   };
   for (const std::string& path : {start, round}) {
     SCOPED_TRACE(path);
     ASSERT_TRUE(form->loadparams(path));
-    const std::vector<std::uint64_t> before = changes();
+    for (Image* image : images()) {
+      image->canvas.seen();
+    }
     ASSERT_TRUE(form->loadparams(path));
-    EXPECT_EQ(changes(), before);
+    for (const Image* image : images()) {
+      EXPECT_FALSE(image->canvas.writtenSinceSeen()) << image->name;
+    }
   }
 }
 

@@ -65,24 +65,25 @@ struct RenderedSeal {
 
 // The hashes of the BMP files velmo-cli wrote for these designs before seals could be drawn
 // finer (FNV-1a over the whole 590,902 bytes), with the program's pictures as they are now
-// (the start frame r1.bmp was redrawn since; the seals matched the earlier hashes too).
+// (the start frame r1.bmp, the emblem and the frames r2 to r4 were redrawn since; the seals
+// matched the earlier hashes too).
 std::uint64_t goldenHash(const std::string& name) {
   if (name == "round")
-    return 0xbb8c4710b108697eu;
+    return 0xe06ece8ce0a2cfb7u;
   if (name == "ellipse")
-    return 0xf6647aa18e11fe7au;
+    return 0xa52f1898dd5afc10u;
   if (name == "polygon")
-    return 0xb6a45e7ef4faaea6u;
+    return 0x8853faca3e792715u;
   if (name == "rectangle")
-    return 0x0cf4c77b49f3bbc1u;
+    return 0x8248cdba67caa5a7u;
   if (name == "polyline")
-    return 0x857cd42be1dd014fu;
+    return 0x75c2eb6787ca33a2u;
   if (name == "inverted")
-    return 0x8a488da7d718dd69u;
+    return 0x53d76bf246e93b18u;
   if (name == "centre-lines")
     return 0x1508a6a637609898u;
   if (name == "effects")
-    return 0x9de1fadfe176342eu;
+    return 0x10a001e2d16b2432u;
   ADD_FAILURE() << "no golden hash for " << name;
   return 0;
 }

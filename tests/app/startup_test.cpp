@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/cp1251.h"
 #include "tests/app/form_fixture.h"
@@ -389,6 +391,30 @@ TEST_F(StartupTest, RandomGeneratorRepeatsForASeed) {
   }
   EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int v) { return v >= 0 && v < 3; }));
   EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 3u);
+}
+
+// Protects the generator's seeding from the clock at start: two starts draw different
+// sequences, and neither is the sequence of a generator that was never seeded.
+TEST(StartupSeeding, EachStartSeedsTheGeneratorFromTheClock) {
+  StandInFontEngine fonts;
+  ScriptedDialogs dialogs;
+  const auto firstDraws = [](TForm1& form) {
+    std::vector<int> draws;
+    for (int i = 0; i < 16; ++i) {
+      draws.push_back(form.randomBelow(1 << 30));
+    }
+    return draws;
+  };
+  TForm1 first(fonts, dialogs);
+  TForm1 second(fonts, dialogs);
+  TForm1 unseeded(fonts, dialogs);
+  unseeded.seedRandom(std::mt19937::default_seed);
+  const std::vector<int> one = firstDraws(first);
+  const std::vector<int> other = firstDraws(second);
+  const std::vector<int> fixed = firstDraws(unseeded);
+  EXPECT_NE(one, other);
+  EXPECT_NE(one, fixed);
+  EXPECT_NE(other, fixed);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 # pictures, the desktop entry, the icons and the design-file type where a Debian desktop
 # looks for them; the entry is valid; design files open with Velmo; the installed velmo-cli
 # finds its pictures in share/velmo wherever it is started; a staged install (DESTDIR, as a
-# package is built) leaves the system's caches alone.
+# package is built) leaves the system's caches alone; the Debian package that cpack makes has
+# no lintian error, a valid AppStream file, and both programs start from its contents
+# unpacked into a root of their own.
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1
@@ -74,4 +76,28 @@ DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null
 for cache in mime/mime.cache applications/mimeinfo.cache; do
   [ ! -e "$work/stage/usr/share/$cache" ] || fail "the staged install made share/$cache"
 done
+# The Debian package.
+cpack=$(dirname "$cmake")/cpack
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
+  fail "cpack could not build the package: $(cat "$work/cpack.log")"
+deb=$(ls "$work"/package/*.deb)
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
+  fail "the package does not depend on the Qt libraries dpkg-shlibdeps finds"
+dpkg-deb -x "$deb" "$work/root"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml" \
+  >"$work/appstream.log" || fail "appstreamcli: $(cat "$work/appstream.log")"
+for file in bin/velmo bin/velmo-cli share/applications/velmo.desktop share/velmo/rusgerb.bmp \
+  share/mime/packages/velmo.xml share/doc/velmo/copyright; do
+  [ -e "$work/root/usr/$file" ] || fail "the package holds no /usr/$file"
+done
+mkdir "$work/unpacked-run"
+cd "$work/unpacked-run"
+"$work/root/usr/bin/velmo-cli" render -o packaged.bmp
+"$build/velmo-cli" render -o built.bmp
+cmp -s packaged.bmp built.bmp || fail "the packaged velmo-cli draws another seal than the built one"
+# The window runs until it is closed: still running after a few seconds is a good start.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/velmo" >"$work/window.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the packaged velmo ended with status $status: $(cat "$work/window.log")"
 echo "install test: passed"

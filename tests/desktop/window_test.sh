@@ -2,6 +2,9 @@
 # Protects what a person sees of the real window on a real X server: started with a design
 # file, the 632 x 453 window opens on the settings page with the design's texts in their edit
 # boxes; a click on "Печать" shows the seal page, and a click on "Создать!" inks the preview.
+# Started without a design, the keyboard is in the first ring line: typed text lands there,
+# Ctrl+S saves under a typed name with ".v61" appended, Ctrl+Z takes the typing back, and
+# Ctrl+Q after that change asks before closing.
 # It runs its own virtual X server, so it needs no display. When a check fails, the
 # screenshots and the program's output stay in ARTEFACTS.
 #   window_test.sh VELMO DESIGN_TOOL ARTEFACTS
@@ -131,4 +134,46 @@ waitFor 20 sealPage || fail "no blank preview after the click on \"Печать\
 xdotool mousemove --window "$window" 348 277 click 1
 inked() { shot seal && [ "$(count seal "$preview" ink)" -gt 1000 ]; }
 waitFor 60 inked || fail "the preview shows no ink after \"Создать!\" (seal.png)"
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=
+
+# A fresh start without a design, used from the keyboard alone.
+QT_QPA_PLATFORM=xcb "$velmo" >"$artefacts/velmo-keyboard.log" 2>&1 &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmo' | head -n 1) ||
+  fail "no window named Velmo appeared on the second start"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool type --delay 50 'Q'
+# A pause ends the typing step.
+sleep 1.5
+shot typed
+xdotool key ctrl+s
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Сохранение параметров' | head -n 1) ||
+  fail "Ctrl+S opened no dialog titled \"Сохранение параметров\""
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+import -window "$dialog" "$artefacts/save-dialog.png"
+xdotool type --delay 50 'NAME'
+xdotool key Return
+waitFor 20 test -s "$work/NAME.v61" || fail "Ctrl+S with the name NAME wrote no NAME.v61"
+[ ! -e "$work/NAME" ] || fail "the design was saved as NAME, without its extension"
+grep -q 'Q' "$work/NAME.v61" || fail "NAME.v61 does not hold the typed text"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key ctrl+z
+sleep 0.5
+boxHolds 82 '*  Строка 1  *' || fail "Ctrl+Z did not take back the typing in the first ring line"
+xdotool key ctrl+q
+question() {
+  xdotool search --onlyvisible --name '^Velmo' | grep -vx "$window" | head -n 1
+}
+waitFor 20 test -n "$(question)" || fail "Ctrl+Q after a change closed without asking"
+asked=$(question)
+import -window "$asked" "$artefacts/close-question.png"
+xdotool windowfocus --sync "$asked"
+xdotool key Escape
+sleep 0.5
+kill -0 "$program" 2>/dev/null || fail "\"Отмена\" on the close question did not keep the program"
 echo "window test: passed"

@@ -157,9 +157,9 @@ TEST_F(OutlineEditorTest, PointerLabelsShowMillimetresFromTheCentre) {
     const char8_t* yLabel;
   };
   const Case cases[] = {
-      {147, 77, u8"X=1,90 мм", u8"Y=0,00 мм"},  {77, 7, u8"X=0,00 мм", u8"Y=1,90 мм"},
-      {7, 147, u8"X=-1,90 мм", u8"Y=-1,90 мм"}, {20, 100, u8"X=-1,55 мм", u8"Y=-0,62 мм"},
-      {78, 76, u8"X=0,03 мм", u8"Y=0,03 мм"},
+      {147, 77, u8"X=19,08 мм", u8"Y=0,00 мм"},   {77, 7, u8"X=0,00 мм", u8"Y=19,08 мм"},
+      {7, 147, u8"X=-19,08 мм", u8"Y=-19,08 мм"}, {20, 100, u8"X=-15,53 мм", u8"Y=-6,27 мм"},
+      {78, 76, u8"X=0,27 мм", u8"Y=0,27 мм"},
   };
   for (const Case& c : cases) {
     move(c.x, c.y);
@@ -172,14 +172,14 @@ TEST_F(OutlineEditorTest, PointerLabelsShowMillimetresFromTheCentre) {
 
   editor.chooseTool(ShapeTool::Circle);
   for (const auto& [x, y, mockRadius, text] :
-       {std::tuple{147, 77, 70, u8"Радиус=1,90 мм"}, std::tuple{0, 0, 76, u8"Радиус=2,06 мм"},
-        std::tuple{78, 78, 1, u8"Радиус=0,03 мм"}}) {
+       {std::tuple{147, 77, 70, u8"Радиус=19,08 мм"}, std::tuple{0, 0, 76, u8"Радиус=20,71 мм"},
+        std::tuple{78, 78, 1, u8"Радиус=0,27 мм"}}) {
     move(x, y);
     EXPECT_EQ(editor.mockRadius, mockRadius);
     EXPECT_EQ(radius.caption, ru(text));
   }
   editor.mouseMove(147, 77, '.');
-  EXPECT_EQ(pointerX.caption, ru(u8"X=1.90 мм"));
+  EXPECT_EQ(pointerX.caption, ru(u8"X=19.08 мм"));
   editor.chooseTool(ShapeTool::Rectangle);
   move(147, 77);
   EXPECT_EQ(radius.caption, "");
@@ -284,6 +284,49 @@ TEST_F(OutlineEditorTest, TriangleBaseIsLevel) {
   // Edges of 432.26, 430 and 432.26: 648, 645 and 648 steps.
   EXPECT_EQ(model->outLast, 649 + 646 + 649 - 1);
   EXPECT_EQ(model->shapeKind, 1);
+}
+
+// Where a vertex of the exact polygon lies half-way between two mock-up pixels, the angle,
+// cosine and sine in extended precision and Round (ties to even) decide its pixel; the
+// expected vertices are from tests/outline/polygon_vertices.py, which works those steps out
+// apart from the program. An odd radius also gives an odd 5 r, whose half is truncated.
+TEST_F(OutlineEditorTest, PolygonVerticesAtRoundingTies) {
+  const struct {
+    int radius, sides;
+    std::vector<Point> vertices;
+    int semiAxis;
+  } cases[] = {
+      {5, 3, {{0, -25}, {20, 10}, {-20, 10}, {0, -25}}, 12},
+      {13, 3, {{0, -65}, {55, 30}, {-55, 30}, {0, -65}}, 32},
+      {5, 6, {{0, -25}, {20, -15}, {20, 10}, {0, 25}, {-20, 10}, {-20, -15}, {0, -25}}, 12},
+      {21, 6, {{0, -105}, {90, -55}, {90, 50}, {0, 105}, {-90, 50}, {-90, -55}, {0, -105}}, 52},
+      {5,
+       12,
+       {{0, -25},
+        {10, -20},
+        {20, -15},
+        {25, 0},
+        {20, 10},
+        {10, 20},
+        {0, 25},
+        {-10, 20},
+        {-20, 10},
+        {-25, 0},
+        {-20, -15},
+        {-15, -20},
+        {0, -25}},
+       12},
+      {7, 4, {{0, -35}, {35, 0}, {0, 35}, {-35, 0}, {0, -35}}, 17},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sides << " sides of radius " << c.radius);
+    editor.chooseTool(ShapeTool::Polygon);
+    sideCount.setValue(c.sides);
+    click(77 + c.radius, 77);
+    EXPECT_EQ(vertices(), c.vertices);
+    EXPECT_EQ(model->semiA, c.semiAxis);  // 5 r div 2
+    EXPECT_EQ(model->semiB, c.semiAxis);
+  }
 }
 
 // A square is a diamond with its first vertex at the top, running clockwise.

@@ -2,6 +2,7 @@
 // slope-and-intercept lines, their crossings, the cyclic extension and the moved edges.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -74,6 +75,73 @@ TEST(GetslineTest, CrossingPoints) {
     const Point p = OutlineModel::getsline(c.first, c.second);
     EXPECT_EQ(p.x, c.expected.x) << c.first.k << " " << c.second.k;
     EXPECT_EQ(p.y, c.expected.y) << c.first.k << " " << c.second.k;
+  }
+}
+
+// The crossing is found in single precision: u, then v from it, are stored as single before
+// they are rounded. These lines (from tests/outline/rounding_cases.py) cross where that
+// decides the point; the second point is what extended precision would give.
+TEST(GetslineTest, CrossingIsSinglePrecision) {
+  const struct {
+    SlopeLine first, second;
+    Point expected, extended;
+  } cases[] = {
+      {{-3.0f, -976.0f}, {0x1.2834eep-1f, -0x1.9c0a2ep+7f}, {-215, -330}, {-215, -331}},
+      {{-4.0f, -904.0f}, {-0x1.24924ap-1f, -0x1.916db6p+7f}, {-205, -84}, {-205, -83}},
+      {{-0x1.f099fcp-3f, -0x1.31ca1ap+6f}, {-0.5f, -0x1.f3p+7f}, {-672, 86}, {-672, 87}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OutlineModel::getsline(c.first, c.second), c.expected) << c.first.k;
+    EXPECT_NE(c.expected, c.extended);
+  }
+}
+
+// The moved edge lines and their crossing, all in single precision: the offset corner at the
+// middle vertex (from tests/outline/rounding_cases.py; extended precision gives the second).
+TEST(GetslineTest, OffsetCornerOfTwoMovedEdges) {
+  const struct {
+    Point v0, v1, v2, moved0, moved1;
+    Point corner, extended;
+  } cases[] = {
+      {{-293, -80}, {-109, 136}, {-167, 74}, {115, 266}, {-300, -34}, {1484, 1873}, {1483, 1872}},
+      {{-371, 297}, {169, 64}, {-311, 360}, {62, 272}, {-288, 327}, {-807, 647}, {-806, 647}},
+  };
+  for (const auto& c : cases) {
+    const SlopeLine before =
+        OutlineModel::getuline(c.v0.x, c.v0.y, c.v1.x, c.v1.y, c.moved0.x, c.moved0.y);
+    const SlopeLine after =
+        OutlineModel::getuline(c.v1.x, c.v1.y, c.v2.x, c.v2.y, c.moved1.x, c.moved1.y);
+    EXPECT_EQ(OutlineModel::getsline(before, after), c.corner) << c.v1.x << "," << c.v1.y;
+    EXPECT_NE(c.corner, c.extended);
+  }
+}
+
+// An edge's foot is moved by d along its direction from the centre with the factor d / r and
+// the move stored in single precision; for these feet that decides the moved foot
+// (tests/outline/rounding_cases.py; extended precision gives the second point). Each foot is
+// that of the triangle's first edge, which runs from foot - v to foot + v, v across the foot.
+TEST_F(OffsetLineTest, MovedFootIsSinglePrecision) {
+  const struct {
+    Point foot;
+    int d;
+    Point moved, extended;
+  } cases[] = {
+      {{-113, -143}, -25, {-98, -123}, {-97, -123}},
+      {{113, 143}, -25, {98, 123}, {97, 123}},
+      {{-263, -211}, -25, {-244, -195}, {-243, -195}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.foot.x << "," << c.foot.y);
+    const Point across{-c.foot.y, c.foot.x};
+    ASSERT_EQ(buildPolygon({{c.foot.x - across.x, c.foot.y - across.y},
+                            {c.foot.x + across.x, c.foot.y + across.y},
+                            {-c.foot.x, -c.foot.y},
+                            {c.foot.x - across.x, c.foot.y - across.y}}),
+              BuildResult::Ok);
+    ASSERT_EQ((Point{model->edgeFootX[1], model->edgeFootY[1]}), c.foot);
+    ASSERT_EQ(model->offsetline(c.d), BuildResult::Ok);
+    EXPECT_EQ((Point{model->offX[1], model->offY[1]}), c.moved);
+    EXPECT_NE(c.moved, c.extended);
   }
 }
 
@@ -203,6 +271,87 @@ TEST_F(OffsetLineTest, PolylineClosingEdgeUsesTheStoredStepCount) {
   model->edgeSteps[3] = 10;
   ASSERT_EQ(model->offsetline(-20), BuildResult::Ok);
   EXPECT_EQ(model->lineLast, 301 + 226 + 11 - 1);
+}
+
+// A vertex given twice makes an edge of length 0, which has no direction: the offset line
+// leaves it out and turns the corner where the moved edges before and after it cross, so
+// the line follows the outline that is seen. Expected values from
+// tests/outline/rounding_cases.py, which lays the line edge by edge from the outline's real
+// edges; the closed triangle without a repeated vertex is the same line for comparison.
+TEST_F(OffsetLineTest, ZeroLengthEdgesAreLeftOut) {
+  struct Probe {
+    int p;
+    Point expected;
+  };
+  struct Case {
+    const char* name;
+    std::uint8_t kind;
+    std::vector<Point> vertices;
+    int lineLast;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"polyline closed on its first vertex",
+       2,
+       {{-300, 100}, {0, -300}, {300, 100}, {-300, 100}},
+       2402,
+       {{0, {-264, 82}},
+        {751, {0, -270}},
+        {801, {17, -247}},
+        {1201, {158, -59}},
+        {1502, {264, 82}},
+        {2402, {-264, 82}}}},
+      {"closed triangle",
+       1,
+       {{-300, 100}, {0, -300}, {300, 100}, {-300, 100}},
+       2402 + 751,
+       {{0, {-264, 82}},
+        {751, {0, -270}},
+        {801, {17, -247}},
+        {1201, {158, -59}},
+        {1502, {264, 82}},
+        {2402, {-264, 82}}}},
+      {"rectangle with a corner clicked twice",
+       1,
+       {{-250, -150}, {250, -150}, {250, -150}, {250, 150}, {-250, 150}, {-250, -150}},
+       2403 + 751,
+       {{0, {-232, -132}},
+        {751, {232, -132}},
+        {801, {232, -103}},
+        {1202, {232, 132}},
+        {1953, {-232, 132}},
+        {2403, {-232, -132}}}},
+      {"open polyline with a point clicked twice",
+       2,
+       {{-200, 200}, {0, -250}, {0, -250}, {250, 150}},
+       1448,
+       {{0, {-172, 179}},
+        {483, {-59, -76}},
+        {724, {-2, -204}},
+        {740, {2, -212}},
+        {1448, {219, 136}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = std::make_unique<OutlineModel>(mockup);
+    model->initcs();
+    model->shapeKind = c.kind;
+    for (const Point& p : c.vertices) {
+      ASSERT_EQ(model->addVertex(p.x, p.y), BuildResult::Ok);
+    }
+    ASSERT_EQ(c.kind == 2 ? model->buildPolyline() : model->buildClosedPolygon(), BuildResult::Ok);
+    ASSERT_EQ(model->offsetline(-18), BuildResult::Ok);
+    EXPECT_EQ(model->lineLast, c.lineLast);
+    for (const Probe& probe : c.probes) {
+      EXPECT_EQ(linePoint(probe.p), probe.expected) << "point " << probe.p;
+    }
+    // Moved inward, the whole line stays within the box round every case's outline.
+    for (int p = 0; p <= model->lineLast; ++p) {
+      ASSERT_LE(std::abs(model->lineX[p]), 300) << p;
+      ASSERT_GE(model->lineY[p], -300) << p;
+      ASSERT_LE(model->lineY[p], 200) << p;
+    }
+  }
 }
 
 // The offset line stops at 30001 points and says so.

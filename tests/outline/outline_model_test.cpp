@@ -128,6 +128,32 @@ TEST_F(OutlineModelTest, StepCountsRoundHalfToEven) {
   }
 }
 
+// The foot's fraction along the edge is stored in single precision before the foot is
+// rounded; these edges sit where that rounding decides the foot (in extended precision each
+// would give the second foot). From tests/outline/rounding_cases.py.
+TEST_F(OutlineModelTest, FootFractionIsSinglePrecision) {
+  const struct {
+    int x1, y1, x2, y2;
+    Point foot, extendedFoot;
+  } cases[] = {
+      {-375, -380, -350, -355, {3, -2}, {2, -2}},
+      {-380, -375, -355, -350, {-2, 3}, {-2, 2}},
+      {109, 180, 215, 74, {144, 145}, {144, 144}},
+      {-121, -198, -181, -138, {-159, -160}, {-160, -160}},
+      {-253, 336, -106, 287, {75, 227}, {76, 226}},
+      {233, 230, -24, -27, {1, -2}, {2, -2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+    model->outLast = -1;
+    ASSERT_EQ(model->liningt(c.x1, c.y1, c.x2, c.y2, 1, true), BuildResult::Ok);
+    EXPECT_EQ((Point{model->edgeFootX[1], model->edgeFootY[1]}), c.foot);
+    EXPECT_NE(c.foot, c.extendedFoot);
+    EXPECT_EQ((Point{model->outNX[0], model->outNY[0]}), c.foot);
+    EXPECT_EQ(model->outAng[0], OutlineModel::angleOfDirection(c.foot.x, c.foot.y));
+  }
+}
+
 // Appended edges continue the list; an edge added without samples only records its foot.
 TEST_F(OutlineModelTest, UnsampledEdgeRecordsOnlyItsFoot) {
   model->circling(70, 70);
@@ -220,15 +246,39 @@ TEST_F(OutlineModelTest, PolylineSkipsGapsAndTheClosingEdge) {
   EXPECT_EQ(model->edgeFootY[4], 0);
 }
 
-// Fewer than two polyline vertices build no edge, not even the closing one.
-TEST_F(OutlineModelTest, PolylineOfOneVertexBuildsNothing) {
-  model->circling(70, 70);
-  model->edgeFootX[1] = 42;
-  setVertices({{50, 60}});
-  ASSERT_EQ(model->buildPolyline(), BuildResult::Ok);
-  EXPECT_EQ(model->outLast, -1);
-  EXPECT_EQ(model->edgeFootX[1], 42);
-  EXPECT_TRUE(model->isRound);
+// A polyline of one vertex or none still records its closing edge, so it is polygonal with
+// no samples: one vertex closes on itself (a zero-length edge, its foot the vertex); none
+// closes edge 0 from vertex 1 to the scratch vertex 0. The rebuild after loading does the same.
+TEST_F(OutlineModelTest, PolylineOfOneVertexOrNoneIsPolygonalWithoutSamples) {
+  for (const bool afterLoading : {false, true}) {
+    SCOPED_TRACE(afterLoading ? "initthat" : "buildPolyline");
+    const auto build = [&] {
+      model->shapeKind = 2;
+      return afterLoading ? model->initthat() : model->buildPolyline();
+    };
+    model->circling(70, 70);
+    model->edgeFootX[1] = 42;
+    model->edgeSteps[1] = 9;
+    setVertices({{50, 60}});
+    ASSERT_EQ(build(), BuildResult::Ok);
+    EXPECT_EQ(model->outLast, -1);
+    EXPECT_FALSE(model->isRound);
+    EXPECT_EQ(model->edgeFootX[1], 50);
+    EXPECT_EQ(model->edgeFootY[1], 60);
+    EXPECT_EQ(model->edgeSteps[1], 9);
+
+    model->circling(70, 70);
+    model->vertCount = 0;
+    model->vertX[0] = 100;
+    model->vertY[0] = 0;
+    model->vertX[1] = 100;
+    model->vertY[1] = -100;
+    ASSERT_EQ(build(), BuildResult::Ok);
+    EXPECT_EQ(model->outLast, -1);
+    EXPECT_FALSE(model->isRound);
+    EXPECT_EQ(model->edgeFootX[0], 100);
+    EXPECT_EQ(model->edgeFootY[0], 0);
+  }
 }
 
 // A rebuild writes only its own entries: the tail of a longer earlier list survives, and a

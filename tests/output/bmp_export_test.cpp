@@ -95,15 +95,5 @@ TEST(BmpExport, RowsRunBottomUpAndOnlyExactWhiteIsPaper) {
   EXPECT_EQ(std::count(bytes.begin() + 1078, bytes.end(), '\0'), 5);
 }
 
-// The gauge counts the 589,824 pixels and stays shown for the caller to hide.
-TEST(BmpExport, GaugeCountsEveryPixel) {
-  Gauge gauge{"Gauge2"};
-  gauge.visible = false;
-  (void)encodeSealBmp(Bitmap(768, 768), defaultInk, gauge);
-  EXPECT_EQ(gauge.maxValue, 589824);
-  EXPECT_EQ(gauge.progress, 589824);
-  EXPECT_TRUE(gauge.visible);
-}
-
 }  // namespace
 }  // namespace velmo

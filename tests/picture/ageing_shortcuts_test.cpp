@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "picture/ageing.h"
@@ -166,14 +167,15 @@ TEST_F(AgeingShortcutsTest, SmearlineGivesWhatThePlainSmearGives) {
 }
 
 TEST_F(AgeingShortcutsTest, NotesOfTheBitmapStayTrue) {
-  // Writing back only what changed keeps a plain-RGB canvas known as such and counts a change
-  // exactly when a pixel changed.
+  // Writing back only what changed keeps a plain-RGB canvas known as such and says the canvas
+  // was written exactly when a pixel changed.
   Canvas working(768, 768);
   working.brush.color = Color(0x00FF0000);
   working.pen.color = Color(0x00FF0000);
   working.ellipse(100, 100, 668, 668);
   pickOutline(30);
-  const std::uint64_t before = working.bitmap().changes();
+  const Bitmap before = std::as_const(working).bitmap();
+  working.seen();
   for (const bool smear : {true, false}) {
     const AgeingPass pass{.smear = smear,
                           .lineCount = 200,
@@ -181,19 +183,20 @@ TEST_F(AgeingShortcutsTest, NotesOfTheBitmapStayTrue) {
                           .inkColor = Color(0x00FF0000),
                           .pickedColor = Color(0x00FF0000)};
     run(false, working, pass, 9);
-    EXPECT_TRUE(working.bitmap().knownRgb()) << smear;
+    EXPECT_TRUE(working.plainRgb()) << smear;
   }
-  EXPECT_NE(working.bitmap().changes(), before);
+  EXPECT_TRUE(working.writtenSinceSeen());
+  EXPECT_NE(std::as_const(working).bitmap(), before);
   // Smearing a colour the canvas does not hold changes nothing.
-  const std::uint64_t settled = working.bitmap().changes();
+  working.seen();
   const AgeingPass nothing{.lineCount = 200,
                            .tolerance = 9,
                            .inkColor = Color(0x00123456),
                            .pickedColor = Color(0x00654321)};
-  const Bitmap snapshot = working.bitmap();
+  const Bitmap snapshot = std::as_const(working).bitmap();
   run(false, working, nothing, 10);
-  EXPECT_EQ(working.bitmap(), snapshot);
-  EXPECT_EQ(working.bitmap().changes(), settled);
+  EXPECT_EQ(std::as_const(working).bitmap(), snapshot);
+  EXPECT_FALSE(working.writtenSinceSeen());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Protects the canvas's shortcuts, which must change no pixel: small polygons laid from the
 // pixels of their shape, text cells not filled where the background already has the brush
-// colour, and the notes a bitmap keeps of its changes and of holding plain RGB only.
+// colour, whole fills skipped where the canvas is that colour already, and the notes a canvas
+// keeps of being written on and of holding plain RGB only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,78 +119,91 @@ TEST(CanvasShortcuts, TextCellLeavesOutOnlyTheBackgroundNamed) {
   }
 }
 
-TEST(CanvasShortcuts, BitmapNotesFollowEveryChange) {
-  // The count of changes moves on with every way of writing, and plain RGB is vouched for
-  // only while nothing else can have been written.
-  Bitmap bitmap(8, 8);
-  const auto moved = [&bitmap](std::uint64_t& last) {
-    const std::uint64_t now = bitmap.changes();
-    const bool changed = now != last;
-    last = now;
-    return changed;
+TEST(CanvasShortcuts, CanvasNotesFollowEveryChange) {
+  // Every way of writing on a canvas says it was written since its keeper last saw it, and
+  // plain RGB is vouched for only while nothing else can have been written.
+  struct Write {
+    const char* what;
+    std::function<void(Canvas&)> write;
+    bool plainRgbAfter;
   };
-  std::uint64_t last = bitmap.changes();
-  EXPECT_FALSE(moved(last));
-  EXPECT_TRUE(bitmap.knownRgb());
-  bitmap.setPixel(1, 1, clBlue);
-  EXPECT_TRUE(moved(last));
-  EXPECT_TRUE(bitmap.knownRgb());
-  bitmap.setPixel(2, 2, clNone);
-  EXPECT_TRUE(moved(last));
-  EXPECT_FALSE(bitmap.knownRgb());
-  bitmap.fill(clWhite);
-  EXPECT_TRUE(moved(last));
-  EXPECT_TRUE(bitmap.knownRgb());
-  bitmap.row(3)[4] = clBlue.value;
-  EXPECT_TRUE(moved(last));
-  EXPECT_FALSE(bitmap.knownRgb());
-  bitmap.reset(4, 4, clWindow);
-  EXPECT_TRUE(moved(last));
-  EXPECT_FALSE(bitmap.knownRgb());
-  bitmap = Bitmap(4, 4);
-  EXPECT_TRUE(moved(last));
-  EXPECT_TRUE(bitmap.knownRgb());
-  const Bitmap other(4, 4);
-  bitmap = other;  // the same pixels, yet taken anew
-  EXPECT_TRUE(moved(last));
-  EXPECT_EQ(bitmap, other);
-
+  const Write writes[] = {
+      {"pixel in RGB", [](Canvas& c) { c.setPixel(1, 1, clBlue); }, true},
+      {"pixel above RGB", [](Canvas& c) { c.setPixel(2, 2, clNone); }, false},
+      {"row written", [](Canvas& c) { c.bitmap().row(3)[4] = clBlue.value; }, false},
+      {"bitmap filled", [](Canvas& c) { c.bitmap().fill(clWhite); }, false},
+      {"bitmap taken", [](Canvas& c) { c.bitmap() = Bitmap(16, 16); }, false},
+      {"resized", [](Canvas& c) { c.resize(16, 16); }, true},
+      {"canvas taken", [](Canvas& c) { c = Canvas(16, 16); }, true},
+      {"canvas copied",
+       [](Canvas& c) {
+         Canvas other(16, 16);
+         other.seen();
+         c = other;
+       },
+       true},
+      {"line", [](Canvas& c) { c.lineTo(10, 3); }, true},
+      {"not-xor rectangle",
+       [](Canvas& c) {
+         c.pen.mode = PenMode::NotXor;
+         c.rectangle(1, 1, 9, 9);
+       },
+       true},
+      {"ellipse above RGB",
+       [](Canvas& c) {
+         c.pen.color = clWindowText;
+         c.ellipse(2, 2, 12, 12);
+       },
+       false},
+      {"whole fill in another colour",
+       [](Canvas& c) {
+         c.brush.color = clRed;
+         c.fillRect({0, 0, 16, 16});
+       },
+       true},
+      {"text ink", [](Canvas& c) { c.textOut(0, 0, "W"); }, true},
+  };
+  MeasuringFontEngine fonts;
+  fonts.setGlyph('W', {5, 6, 2});
+  for (const Write& w : writes) {
+    Canvas canvas(16, 16, &fonts);
+    EXPECT_TRUE(canvas.writtenSinceSeen()) << w.what;
+    canvas.seen();
+    EXPECT_FALSE(canvas.writtenSinceSeen()) << w.what;
+    EXPECT_TRUE(canvas.plainRgb()) << w.what;
+    w.write(canvas);
+    EXPECT_TRUE(canvas.writtenSinceSeen()) << w.what;
+    EXPECT_EQ(canvas.plainRgb(), w.plainRgbAfter) << w.what;
+  }
+  // Reading, and changing only the drawing state, write nothing.
   Canvas canvas(16, 16);
-  std::uint64_t seen = canvas.bitmap().changes();
-  const auto canvasMoved = [&] {
-    const std::uint64_t now = canvas.bitmap().changes();
-    const bool changed = now != seen;
-    seen = now;
-    return changed;
-  };
-  canvas.pen.color = clRed;
-  canvas.lineTo(10, 3);
-  EXPECT_TRUE(canvasMoved());
-  canvas.pen.mode = PenMode::NotXor;
-  canvas.rectangle(1, 1, 9, 9);
-  EXPECT_TRUE(canvasMoved());
-  EXPECT_TRUE(canvas.bitmap().knownRgb());
-  canvas.pen = {clWindowText, PenMode::Copy};
-  canvas.ellipse(2, 2, 12, 12);
-  EXPECT_TRUE(canvasMoved());
-  EXPECT_FALSE(canvas.bitmap().knownRgb());
+  canvas.seen();
+  const Bitmap copy = std::as_const(canvas).bitmap();
+  canvas.pen = {clRed, PenMode::NotXor};
+  canvas.brush.clear = true;
+  canvas.moveTo(3, 3);
+  EXPECT_EQ(canvas.pixel(3, 3), clWhite);
+  EXPECT_FALSE(canvas.writtenSinceSeen());
+  EXPECT_EQ(canvas.bitmap(), copy);
+
   // AND and OR NOT bring no bits above RGB, a plain copy brings the source's.
+  canvas = Canvas(16, 16);
   Canvas source(16, 16);
   source.setPixel(3, 3, clNone);
+  canvas.setPixel(1, 1, clNone);
   canvas.copyMode = CopyMode::Whiteness;
   canvas.copyRect({0, 0, 16, 16}, canvas, {0, 0, 16, 16});
-  EXPECT_TRUE(canvasMoved());
-  EXPECT_TRUE(canvas.bitmap().knownRgb());
+  EXPECT_TRUE(canvas.plainRgb());
   for (const CopyMode mode : {CopyMode::SrcAnd, CopyMode::MergePaint}) {
+    canvas.seen();
     canvas.copyMode = mode;
     canvas.copyRect({0, 0, 16, 16}, source, {0, 0, 16, 16});
-    EXPECT_TRUE(canvasMoved());
-    EXPECT_TRUE(canvas.bitmap().knownRgb());
+    EXPECT_TRUE(canvas.writtenSinceSeen());
+    EXPECT_TRUE(canvas.plainRgb());
   }
   canvas.copyMode = CopyMode::SrcCopy;
   canvas.copyRect({0, 0, 16, 16}, source, {0, 0, 16, 16});
-  EXPECT_TRUE(canvasMoved());
-  EXPECT_FALSE(canvas.bitmap().knownRgb());
+  EXPECT_FALSE(canvas.plainRgb());
   EXPECT_EQ(canvas.pixel(3, 3), clNone);
 }
 
@@ -264,20 +278,22 @@ TEST(CanvasShortcuts, WholeFillsSkipOnlyWhatIsAlreadyThatColour) {
   };
   for (std::size_t i = 0; i < writes.size(); ++i) {
     Canvas canvas(12, 10);
+    canvas.seen();
     wipe(canvas);  // already white: nothing to do
-    EXPECT_EQ(canvas.bitmap(), white) << i;
+    EXPECT_FALSE(canvas.writtenSinceSeen()) << i;
+    EXPECT_EQ(std::as_const(canvas).bitmap(), white) << i;
     writes[i](canvas);
-    EXPECT_NE(canvas.bitmap(), white) << i;
-    const std::uint64_t before = canvas.bitmap().changes();
+    EXPECT_NE(std::as_const(canvas).bitmap(), white) << i;
+    canvas.seen();
     wipe(canvas);
     EXPECT_EQ(canvas.bitmap(), white) << i;
-    EXPECT_NE(canvas.bitmap().changes(), before) << i;
+    EXPECT_TRUE(canvas.writtenSinceSeen()) << i;
   }
   // A brush fill of the whole canvas in another colour, then white again.
   Canvas canvas(12, 10);
   canvas.brush.color = clRed;
   canvas.fillRect(whole);
-  EXPECT_EQ(canvas.bitmap(), Bitmap(12, 10, clRed));
+  EXPECT_EQ(std::as_const(canvas).bitmap(), Bitmap(12, 10, clRed));
   wipe(canvas);
   EXPECT_EQ(canvas.bitmap(), white);
 }

@@ -26,8 +26,10 @@ TEST(PictureAssets, BlackOnWhiteInTheirSizes) {
     int height;
     bool rims;
   } cases[] = {
-      {"rusgerb.bmp", 270, 270, false}, {"r1.bmp", 1, 20, true},  {"r2.bmp", 36, 5, false},
-      {"r3.bmp", 36, 27, true},         {"r4.bmp", 36, 27, true},
+      // Drawn four times finer than the band's and the centre's layout, for seals drawn finer;
+      // r1.bmp is the frame picture the window starts with.
+      {"rusgerb.bmp", 1080, 1080, false}, {"r1.bmp", 1, 20, true},    {"r2.bmp", 144, 20, false},
+      {"r3.bmp", 144, 108, true},         {"r4.bmp", 144, 108, true},
   };
   const std::filesystem::path assets = std::filesystem::path(VELMO_SOURCE_ROOT) / "assets";
   for (const auto& c : cases) {

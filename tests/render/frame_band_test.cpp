@@ -319,5 +319,28 @@ TEST(FrameBand, PolygonalBandRunsTowardTheOffsetLine) {
   EXPECT_EQ(f.ringOffset, -18);
 }
 
+// Without "Перпенд." a free polyline's band also runs toward the offset line, whose ends
+// turn with the closing edge that the polyline never draws: the open end at the first vertex
+// is cut along the corner of the offset line there. Offset points from
+// tests/outline/rounding_cases.py.
+TEST(FrameBand, FreePolylineBandRunsTowardTheOffsetLine) {
+  FrameBandFixture f;
+  f.makePolygon(2, {{{-200, -100}, false}, {{200, -100}, false}, {{200, 150}, false}});
+  f.draw();
+  EXPECT_EQ(f.outline.lineLast, 976);
+  EXPECT_EQ((Point{f.outline.lineX[0], f.outline.lineY[0]}), (Point{-138, -82}));
+  EXPECT_EQ((Point{f.outline.lineX[601], f.outline.lineY[601]}), (Point{182, -82}));
+  EXPECT_EQ((Point{f.outline.lineX[976], f.outline.lineY[976]}), (Point{182, 118}));
+  EXPECT_TRUE(f.inkAt(0, -98));      // layers 1..6 along the top edge
+  EXPECT_FALSE(f.inkAt(0, -90));     // a light layer
+  EXPECT_TRUE(f.inkAt(0, -84));      // layers 15..18
+  EXPECT_TRUE(f.inkAt(197, -97));    // the mitre at the joined corner
+  EXPECT_TRUE(f.inkAt(198, 0));      // the right edge's band
+  EXPECT_FALSE(f.inkAt(202, -102));  // nothing outside
+  EXPECT_FALSE(f.inkAt(0, 25));      // nothing along the closing edge
+  EXPECT_FALSE(f.inkAt(-202, -98));
+  EXPECT_EQ(f.ringOffset, -18);
+}
+
 }  // namespace
 }  // namespace velmo

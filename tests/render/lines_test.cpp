@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,57 @@ TEST(Plotline, NegativeEndPointIsClipped) {
   expected.push_back("#######..");
   expected.push_back("#######..");
   EXPECT_EQ(picture(canvas, clRed), expected);
+}
+
+// A window walks only its own part of a line: the blocks it emits are exactly those of the
+// whole walk that lie in it, and a line across the whole 32-bit range costs no more than the
+// window is wide (the emitter refuses a 2001st block).
+TEST(LineBlocks, WindowWalksOnlyItsPart) {
+  const raster::Window window{-1, -1, 99, 59};
+  const auto inWindow = [&](Point p) { return window.contains(p.x, p.y); };
+  const struct {
+    int x1, y1, x2, y2;
+  } lines[] = {{-5000, -300, 7000, 900}, {120, -4000, -60, 3000}, {-50, 30, 150, 30}};
+  for (const auto& l : lines) {
+    Blocks expected;
+    for (const Point p : lineBlocks(l.x1, l.y1, l.x2, l.y2)) {
+      if (inWindow(p)) {
+        expected.push_back(p);
+      }
+    }
+    Blocks clipped;
+    forEachLineBlock(
+        l.x1, l.y1, l.x2, l.y2,
+        [&](int x, int y) {
+          clipped.push_back({x, y});
+        },
+        window);
+    EXPECT_EQ(clipped, expected) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+  }
+  Blocks across;
+  forEachLineBlock(
+      INT_MIN, -20, INT_MAX, 80,
+      [&](int x, int y) {
+        across.push_back({x, y});
+        if (across.size() > 2000) {
+          throw std::runtime_error("the walk left the window");
+        }
+      },
+      window);
+  // The line's slope is 100 / (2^32 - 1): level across the window, at row 30 (the half-way
+  // row of -20..80, where the walk is from x = 0 on).
+  ASSERT_EQ(across.size(), 101u);
+  EXPECT_EQ(across.front(), (Point{-1, 30}));
+  EXPECT_EQ(across.back(), (Point{99, 30}));
+}
+
+// A dot line of any length draws its on-canvas part in bounded time.
+TEST(Plotline, LineAcrossTheWholeRangeDrawsItsCanvasPart) {
+  Canvas canvas(7, 4);
+  canvas.pen.color = clRed;
+  plotline(canvas, INT_MIN, 1, INT_MAX, 1);
+  EXPECT_EQ(picture(canvas, clRed),
+            (std::vector<std::string>{".......", "#######", "#######", "......."}));
 }
 
 }  // namespace

@@ -93,6 +93,33 @@ class TextRingTest : public ::testing::Test {
 
 // The worked example of a clockwise line alone: widths 20 and 30 on the circle of radius
 // 350 make a ring 31 pixels deep, the first glyph centred on sample 0 at the bottom drawn
+// On an ellipse a glyph goes to the first point of the ring's single-precision polyline at
+// its share of the length, and takes the slope of the chord to the next point. The places on
+// the 350 x 200 ellipse's ring at -31 are from tests/render/ellipse_places.py, which works
+// them out apart from the program.
+TEST(GlyphPlacementTest, EllipsePlacesAtSeveralSamples) {
+  Canvas mockup(154, 154);
+  OutlineModel outline(mockup);
+  outline.initcs();
+  outline.circling(70, 40);
+  ASSERT_EQ(outline.outLast, 1439);
+  const GlyphPlacement placement(outline, -31);
+  const struct {
+    int sample;
+    Point anchor;
+    int angle;
+  } cases[] = {
+      {0, {384, 553}, 0},      {1, {383, 553}, 1439},   {179, {192, 519}, 1353},
+      {360, {65, 384}, 1081},  {500, {153, 268}, 836},  {719, {384, 215}, 720},
+      {1000, {668, 307}, 536}, {1080, {703, 384}, 359}, {1300, {535, 533}, 63},
+      {1438, {385, 553}, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(placement.place(c.sample).anchor, c.anchor) << "sample " << c.sample;
+    EXPECT_EQ(placement.place(c.sample).angle, c.angle) << "sample " << c.sample;
+  }
+}
+
 // upside down (angle 720), the second on sample 719 at the top.
 TEST_F(TextRingTest, ClockwiseLineAloneStartsAtTheBottom) {
   lay("AB", "");

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
 #include "platform/user_dialogs.h"
+#include "window/convert.h"
 #include "window/form_window.h"
 #include "window/main_form.h"
 
@@ -27,14 +28,51 @@ class AnsweringDialogs final : public UserDialogs {
   std::optional<std::string> saveFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
+  std::optional<std::string> chooseFileToOpen(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
+  std::optional<std::string> chooseFileToSave(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
+  std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view,
+                                              std::string_view) override {
+    titles.emplace_back(title);
+    return std::nullopt;
+  }
   void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool confirmPrint() override { return confirmsPrinting_; }
+  bool confirmPrint() override {
+    ++printRequests;
+    return confirmsPrinting_;
+  }
 
   std::vector<std::string> messages;
+  // The titles of the file dialogs asked for (Windows-1251), and how often printing was.
+  std::vector<std::string> titles;
+  int printRequests = 0;
 
  private:
   bool confirmsPrinting_;
 };
+
+// A control's tool tip: its hint, and the keys of its command where it has one.
+inline QString expectedToolTip(TForm1& form, const Control& control) {
+  const std::pair<const Control*, const char*> keys[] = {{&form.Button15, "Ctrl+S"},
+                                                         {&form.Button14, "Ctrl+O"},
+                                                         {&form.Button6, "F5"},
+                                                         {&form.Button8, "Ctrl+E"},
+                                                         {&form.Button10, "Ctrl+P"}};
+  const QString hint = velmo::qt::toQString(control.hint);
+  for (const auto& [owner, named] : keys) {
+    if (owner == &control) {
+      return hint + QStringLiteral(" (") + QString::fromLatin1(named) + QLatin1Char(')');
+    }
+  }
+  return hint;
+}
 
 // The real form of a window test in the real window, made anew for every test function over
 // the machine's fonts, which are read once.

@@ -383,7 +383,12 @@ class FormWindowTest : public QObject {
     QCOMPARE(edit.font().family(), QString("Times New Roman"));
     QVERIFY(edit.font().bold() && edit.font().italic());
     QCOMPARE(shown<QLabel>(form_->label).font().pixelSize(), 11);
-    QCOMPARE(shown<QLabel>(form_->label).palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // The toolkit's green on the window's black is lightened just enough to read: 4.5 : 1
+    // needs a green channel of at least 136.
+    const QColor green = shown<QLabel>(form_->label).palette().color(QPalette::WindowText);
+    QCOMPARE(green.red(), 0);
+    QCOMPARE(green.blue(), 0);
+    QVERIFY2(green.green() >= 136 && green.green() <= 150, qPrintable(green.name()));
   }
 
   // A symbol-family box shows and takes the characters its bytes stand for in that family.

@@ -20,6 +20,7 @@
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::expectedToolTip;
 using velmo::qt::test::FormUnderTest;
 
 namespace {
@@ -57,6 +58,10 @@ QStringList expectedStops(TForm1& form) {
       default:
         break;
     }
+    // The window's own two controls beside "Создать!" follow the export button.
+    if (control == &form.Button8) {
+      stops.append({QStringLiteral("viewerButton"), QStringLiteral("renderAtOnce")});
+    }
   }
   return stops;
 }
@@ -89,6 +94,10 @@ class KeyboardTest : public QObject, private FormUnderTest {
         const auto& upDown = static_cast<const UpDown&>(*control);
         return name + (focused == &arrow(upDown, UpDownButton::Next) ? " up" : " down");
       }
+    }
+    if (focused != nullptr && focused->window() == window_.get() &&
+        !focused->objectName().isEmpty()) {
+      return focused->objectName();
     }
     return QStringLiteral("(nothing)");
   }
@@ -229,7 +238,7 @@ class KeyboardTest : public QObject, private FormUnderTest {
     for (const Control* control : hinted) {
       requestToolTip(*control);
       QVERIFY2(QToolTip::isVisible(), control->name.c_str());
-      QCOMPARE(QToolTip::text(), toQString(control->hint));
+      QCOMPARE(QToolTip::text(), expectedToolTip(*form_, *control));
     }
     QToolTip::hideText();
   }

@@ -19,6 +19,7 @@
 
 using namespace velmo;
 using namespace velmo::qt;
+using velmo::qt::test::expectedToolTip;
 using velmo::qt::test::FormUnderTest;
 
 class MainWindowTest : public QObject, private FormUnderTest {
@@ -166,7 +167,7 @@ class MainWindowTest : public QObject, private FormUnderTest {
   void toolTipsAreTheHints() {
     int hinted = 0;
     for (const Control* control : form_->controls()) {
-      QCOMPARE(window_->widgetFor(*control)->toolTip(), toQString(control->hint));
+      QCOMPARE(window_->widgetFor(*control)->toolTip(), expectedToolTip(*form_, *control));
       hinted += !control->hint.empty();
     }
     QVERIFY(hinted > 10);

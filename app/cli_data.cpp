@@ -1,0 +1,216 @@
+#include "app/cli_data.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <map>
+
+#include "app/output_names.h"
+#include "params/csv_table.h"
+#include "params/design_file.h"
+#include "params/design_json.h"
+#include "params/design_values.h"
+#include "platform/cp1251.h"
+#include "platform/failure_message.h"
+#include "platform/font_catalogue.h"
+#include "platform/safe_file.h"
+
+namespace velmo {
+
+namespace {
+
+// Tables and JSON forms are read whole; no sensible one comes near this size.
+constexpr std::size_t kMaxDataFileBytes = 64 * 1024 * 1024;
+
+void printFailure(std::string_view message) {
+  std::cerr << "velmo-cli: " << message << '\n';
+}
+
+// The whole file, or the toolkit's message for why it cannot be read (in UTF-8).
+Result<std::string> readDataFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return Error{cp1251ToUtf8(fileErrorMessage(errno))};
+  }
+  std::string bytes;
+  char block[65536];
+  while (true) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      return Error{cp1251ToUtf8(fileErrorMessage(error))};
+    }
+    if (got == 0) {
+      break;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+    if (bytes.size() > kMaxDataFileBytes) {
+      ::close(fd);
+      return Error{"файл больше " + std::to_string(kMaxDataFileBytes / (1024 * 1024)) + " МБ"};
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The index of each column that names a field of the design.
+std::vector<std::size_t> fieldColumns(const CsvTable& table) {
+  std::vector<std::size_t> columns;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (isSettableField(table.columns[i])) {
+      columns.push_back(i);
+    }
+  }
+  return columns;
+}
+
+}  // namespace
+
+bool prepareOutputFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+    return true;
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    printFailure(folder.string() + ": папку не удалось создать (" +
+                 cp1251ToUtf8(fileErrorMessage(error.value())) + ")");
+    return false;
+  }
+  return true;
+}
+
+int mergeTable(const std::string& templateFile, const std::string& tableFile,
+               const std::string& patternText, const SealRecipe& recipe) {
+  const Result<OutputPattern> pattern = OutputPattern::parse(patternText);
+  if (!pattern) {
+    printFailure(pattern.error());
+    return kBadUsage;
+  }
+  const Result<DesignRecord> design = loadDesignFile(templateFile);
+  if (!design) {
+    printFailure(cp1251ToUtf8(
+        failureMessage(whatFailed::loadDesign, shownFileName(templateFile), design.error())));
+    return kFailed;
+  }
+  const Result<std::string> text = readDataFile(tableFile);
+  if (!text) {
+    printFailure(tableFile + ": " + text.error());
+    return kFailed;
+  }
+  const Result<CsvTable> table = parseCsv(text.value());
+  if (!table) {
+    printFailure(tableFile + ": " + table.error());
+    return kFailed;
+  }
+  std::map<std::string, std::size_t> columnIndex;
+  for (std::size_t i = 0; i < table.value().columns.size(); ++i) {
+    columnIndex.emplace(table.value().columns[i], i);
+  }
+  for (const std::string& column : pattern.value().columns()) {
+    if (!columnIndex.contains(column)) {
+      printFailure("в таблице " + tableFile + " нет столбца «" + column +
+                   "», названного в образце имени «" + patternText + "»");
+      return kBadUsage;
+    }
+  }
+  if (!prepareOutputFolder(std::filesystem::path(pattern.value().fill([](const std::string&) {
+                             return "_";
+                           })).parent_path())) {
+    return kFailed;
+  }
+
+  const std::vector<std::size_t> fields = fieldColumns(table.value());
+  std::vector<SealJob> jobs;
+  std::map<std::string, std::size_t> madeBy;  // output file -> the row that makes it
+  int status = 0;
+  for (const CsvRow& row : table.value().rows) {
+    const std::string subject = tableFile + ", строка " + std::to_string(row.number);
+    DesignSource source{templateFile, design.value()};
+    for (const FieldSetting& setting : recipe.settings) {
+      (void)setDesignField(*source.design, setting.name, setting.value);  // checked before
+    }
+    bool refused = false;
+    for (std::size_t column : fields) {
+      if (const std::optional<FieldRefusal> refusal =
+              setDesignField(*source.design, table.value().columns[column], row.cells[column])) {
+        printFailure(tableFile + ", " + csvCellPlace(table.value(), row, column) + ": " +
+                     refusal->message);
+        refused = true;
+        break;
+      }
+    }
+    const std::string output = pattern.value().fill(
+        [&](const std::string& column) { return row.cells[columnIndex.at(column)]; });
+    if (!refused) {
+      if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
+        CommandLineDialogs(false, subject)
+            .report("печать " + output + " уже делается из строки " +
+                    std::to_string(earlier->second) + ", эта строка пропущена");
+        refused = true;
+      }
+    }
+    if (refused) {
+      status = kFailed;
+      continue;
+    }
+    jobs.push_back(
+        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe)});
+  }
+  // The rows' fields are in their designs now, the command line's settings first.
+  SealRecipe rowRecipe = recipe;
+  rowRecipe.settings.clear();
+  const FontCatalogue fonts;
+  status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  fonts.saveAnswers();
+  return status;
+}
+
+int dumpDesign(const std::string& designFile, const std::optional<std::string>& output) {
+  const Result<DesignRecord> design = loadDesignFile(designFile);
+  if (!design) {
+    printFailure(cp1251ToUtf8(
+        failureMessage(whatFailed::loadDesign, shownFileName(designFile), design.error())));
+    return kFailed;
+  }
+  const std::string json = designToJson(design.value());
+  if (!output) {
+    std::cout << json;
+    return std::cout.flush() ? 0 : kFailed;
+  }
+  const Result<void> written = replaceFile(*output, json);
+  if (!written) {
+    printFailure(*output + ": " + cp1251ToUtf8(written.error()));
+    return kFailed;
+  }
+  return 0;
+}
+
+int buildDesign(const std::string& jsonFile, const std::string& output) {
+  const Result<std::string> text = readDataFile(jsonFile);
+  if (!text) {
+    printFailure(jsonFile + ": " + text.error());
+    return kFailed;
+  }
+  const Result<DesignRecord> design = designFromJson(text.value());
+  if (!design) {
+    printFailure(jsonFile + ": " + design.error());
+    return kFailed;
+  }
+  const Result<void> saved = saveDesignFile(output, design.value());
+  if (!saved) {
+    printFailure(
+        cp1251ToUtf8(failureMessage(whatFailed::saveDesign, shownFileName(output), saved.error())));
+    return kFailed;
+  }
+  return 0;
+}
+
+}  // namespace velmo

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/output_names.h"
+#include "app/seal_saving.h"
+#include "params/design_record.h"
+#include "platform/font_engine.h"
+#include "platform/user_dialogs.h"
+
+// What velmo-cli's commands share: the dialogs of a run without a window, and one seal made
+// from a design as the window makes it.
+namespace velmo {
+
+inline constexpr int kBadUsage = 1;
+inline constexpr int kFailed = 2;
+
+// There is no one to ask: file dialogs are cancelled, and printing goes ahead only when the
+// command is to print. Every message is a failure: it is printed in UTF-8, after the name of
+// the seal being made when a run makes several, and counted.
+class CommandLineDialogs final : public UserDialogs {
+ public:
+  explicit CommandLineDialogs(bool printing = false, std::string subject = {})
+      : printing_(printing), subject_(std::move(subject)) {}
+
+  std::optional<std::string> openFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> saveFile(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void showMessage(std::string_view text) override;
+  bool confirmPrint() override { return printing_; }
+
+  // A message of velmo-cli's own, already in UTF-8.
+  void report(std::string_view utf8);
+
+  int status() const { return shown_ == 0 ? 0 : kFailed; }
+
+ private:
+  bool printing_;
+  std::string subject_;
+  int shown_ = 0;
+};
+
+// The effects of the seal page, run in the order given.
+enum class Effect { Smear, Scratch, Auto };
+
+// A field set from the command line or a table: NAME=VALUE.
+struct FieldSetting {
+  std::string name;
+  std::string value;
+};
+
+// How every seal of a run is made after its design is restored, and how its picture is
+// written.
+struct SealRecipe {
+  std::vector<Effect> effects;
+  std::optional<std::uint32_t> seed;
+  std::vector<FieldSetting> settings;  // onto each design, before it is restored
+  std::optional<int> scale;            // --scale; otherwise the format's own
+  Engraving engraving;
+};
+
+// The picture to write for one seal: the vectors are traced four times finer unless the
+// recipe's scale says otherwise, the pictures drawn at the working canvas's size.
+SealPictureRequest sealPicture(const std::string& output, SealFormat format,
+                               const SealRecipe& recipe);
+
+// Where a seal's design comes from: a design file to restore, a design already read (with
+// the file it came from, for the pictures it names), or neither: the start design.
+struct DesignSource {
+  std::optional<std::string> file;
+  std::optional<DesignRecord> design;
+};
+
+// The first setting refused (unknown field or bad value), as a message, or nothing.
+std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& settings,
+                                          bool& unknownField);
+
+// Start-up as the window's on a form of its own, the design restored and the settings
+// applied, the seal page shown and "Создать!" pressed: what every command that draws the seal
+// begins with. False when the design could not be restored (the message is shown).
+bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
+
+// One seal made on a form of its own (the font catalogue shared, so that a batch starts the
+// fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
+// seal, so a seal made in a batch is the seal a run of its own makes. The status: 0, or
+// kFailed when anything was reported.
+int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
+             const SealRecipe& recipe, const SealPictureRequest& picture);
+
+// One seal of a run that makes many: what names it in messages, its design and its file.
+struct SealJob {
+  std::string subject;
+  DesignSource source;
+  SealPictureRequest picture;
+};
+
+// How many processes share a batch's seals: one for each processor, at most 8, never more
+// than the seals after the first.
+int batchWorkers(std::size_t jobs);
+
+// Makes every job's seal as makeSeal does. The first is made here, so the fonts it needs are
+// started once for all; with workers > 1 the others are then shared among that many
+// processes forked from this one, each making every workers-th seal on its own form, so each
+// seal is still the file its own run makes. The status: 0, or kFailed when any seal failed.
+int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
+              int workers);
+
+}  // namespace velmo
