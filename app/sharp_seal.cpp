@@ -2,10 +2,8 @@
 #include "app/sharp_seal.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "outline/scaled_outline.h"
-#include "output/sharp_export.h"
 #include "picture/ink_colour.h"
 #include "platform/progress.h"
 #include "render/seal_drawing.h"
@@ -53,27 +51,6 @@ Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int sca
 
 Bitmap sharpSeal(TForm1& form, int scale) {
   return drawSealRecord(form.sealRecord, form.fonts(), scale);
-}
-
-std::optional<int> parseSealScale(std::string_view text) {
-  int scale = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || scale < 1 ||
-      scale > OutlineModel::kMaxScale) {
-    return std::nullopt;
-  }
-  return scale;
-}
-
-bool saveSharpSealFile(TForm1& form, const std::string& fileName, int scale) {
-  const Color ink =
-      sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
-  const Result<void> saved = saveSharpSeal(fileName, sharpSeal(form, scale), ink);
-  if (!saved) {
-    form.dialogs().showMessage(saved.error());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace velmo

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "app/main_window.h"
 #include "platform/bitmap.h"
 
@@ -17,13 +13,5 @@ Bitmap sharpSeal(TForm1& form, int scale);
 
 // The same from a seal record, with the fonts to draw its glyphs in.
 Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int scale);
-
-// A seal scale as the command line gives it: a whole number 1..8, nothing else.
-std::optional<int> parseSealScale(std::string_view text);
-
-// Saves the window's seal drawn scale times finer as "Сохранить" saves the plain one (a BMP,
-// or a PNG with transparent paper for a name ending in ".png"), the ink entry from the
-// sliders. False, with the message shown, when the file could not be written.
-bool saveSharpSealFile(TForm1& form, const std::string& fileName, int scale);
 
 }  // namespace velmo

@@ -16,7 +16,6 @@
 
 #include "output/bmp_export.h"
 #include "output/printing.h"
-#include "output/sharp_export.h"
 #include "output/sharp_printing.h"
 #include "params/design_file.h"
 #include "platform/font_catalogue.h"
@@ -108,7 +107,7 @@ TEST(SharpSeal, ScaleOneIsTodaysSealByteForByte) {
     ASSERT_EQ(sharp.width(), 768);
     ASSERT_EQ(sharp.height(), 768);
     EXPECT_TRUE(sharp == seal.form.Image5.canvas.bitmap());
-    EXPECT_EQ(fnv1a(encodeSharpSealBmp(sharp, ink)), goldenHash(design.name));
+    EXPECT_EQ(fnv1a(encodeSealBmp(sharp, ink, gauge)), goldenHash(design.name));
   }
 }
 
