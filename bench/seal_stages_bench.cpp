@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "bench/bench_stand_ins.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
 namespace {
 
-class NoDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
+using NoDialogs = bench::CancellingDialogs;
 
 // The default design on the seal page with the machine's fonts, rendered once so that the
 // rings have left their offset for the centre block.

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/seal_saving.h"
+#include "bench/bench_stand_ins.h"
 #include "output/bmp_export.h"
 #include "output/seal_formats.h"
 #include "platform/font_catalogue.h"
@@ -17,13 +18,7 @@
 namespace velmo {
 namespace {
 
-class NoDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
+using NoDialogs = bench::CancellingDialogs;
 
 // The start design's seal as "Создать!" draws it with the machine's fonts, at 768 x scale.
 Bitmap startSeal(int scale) {

@@ -6,18 +6,13 @@
 
 #include "app/main_window.h"
 #include "app/sharp_seal.h"
+#include "bench/bench_stand_ins.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
 namespace {
 
-class NoDialogs final : public UserDialogs {
- public:
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view, std::string_view) override { return {}; }
-  void showMessage(std::string_view) override {}
-  bool confirmPrint() override { return false; }
-};
+using NoDialogs = bench::CancellingDialogs;
 
 // The default design's seal drawn again from its record at scale K (the argument): the
 // render pass on a 768 K square, which should cost about K squared times the plain one.
