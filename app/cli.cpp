@@ -24,23 +24,58 @@
 namespace velmo {
 namespace {
 
+// The command forms, shown after bad usage and at the head of --help.
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
-    " [--seed N]\n"
-    "                         [--scale K] [--mirror] [--negative]\n"
-    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
-    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
-    " [the same options]\n"
-    "       velmo-cli resave IN.v61 OUT.v61\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n"
-    "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
-    "       velmo-cli build IN.json -o OUT.v61\n"
-    "render, merge and print also take --set NAME=VALUE (any number of times): the design"
-    " file's field NAME set to VALUE\n";
+    "Использование: velmo-cli render [МАКЕТ.v61] -o ФАЙЛ.bmp|png|svg|pdf [параметры печати]\n"
+    "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf]"
+    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv -o 'ПАПКА/{столбец}.png|bmp|svg|pdf'"
+    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli resave ИЗ.v61 В.v61\n"
+    "               velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
+    "               velmo-cli dump МАКЕТ.v61 [-o ФАЙЛ.json]\n"
+    "               velmo-cli build ФАЙЛ.json -o МАКЕТ.v61\n"
+    "               velmo-cli fields\n"
+    "               velmo-cli --help | --version\n";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Команды:\n"
+    "  render   печать макета (без макета: начального) в файл; с папкой после -o: печать\n"
+    "           каждого макета в ПАПКА/<имя макета>.<формат> (по умолчанию png)\n"
+    "  merge    по печати на каждую строку таблицы CSV: столбец с именем поля задаёт это\n"
+    "           поле, {столбец} в образце имени подставляет значение строки\n"
+    "  resave   загрузить макет и сохранить его снова\n"
+    "  print    напечатать печать на лист A4 в файл PDF с разрешением макета\n"
+    "  dump     макет в виде JSON (без -o: на стандартный вывод)\n"
+    "  build    макет из JSON\n"
+    "  fields   список полей макета: тип, допустимые значения и что поле задаёт\n"
+    "\n"
+    "Параметры печати:\n"
+    "  --set ПОЛЕ=ЗНАЧЕНИЕ  задать поле макета (сколько угодно раз; поля: velmo-cli fields)\n"
+    "  --smear, --scratch, --auto  эффекты «Размазать», «Неточность», «Авто», по порядку\n"
+    "  --seed N             начало случайных чисел эффектов, 0..4294967295\n"
+    "  --scale K            в K раз мельче, K от 1 до 8\n"
+    "  --mirror             отразить слева направо\n"
+    "  --negative           поменять местами краску и бумагу\n"
+    "  --sharp              (print) каждая точка из печати, нарисованной мельче, как «Чётко»\n"
+    "\n"
+    "Параметры пакета (render в папку, merge):\n"
+    "  --jobs N             сколько процессов делают печати (по умолчанию по числу\n"
+    "                       доступных процессоров)\n"
+    "  --keep               не переделывать печати, файлы которых уже есть\n"
+    "  --quiet              без строки хода работы и итоговой строки\n"
+    "  --sheet ФАЙЛ.pdf     ещё и лист проверки: все печати в натуральную величину на\n"
+    "                       страницах A4, каждая с именем своего файла\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  всё сделано\n"
+    "  1  неверный вызов: неизвестный параметр или поле, негодный образец имени\n"
+    "  2  сбой: файл не прочитан или не записан, значение отвергнуто, печать не сделана,\n"
+    "     работа прервана; сообщение на стандартном выводе ошибок\n";
 
 int usage() {
-  std::cerr << kUsage;
+  std::cerr << kUsage << "Подробнее: velmo-cli --help\n";
   return kBadUsage;
 }
 
@@ -300,7 +335,11 @@ int run(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << kHelpDetails;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "velmo-cli " VELMO_VERSION "\n";
     return 0;
   }
   if (command == "render") {
@@ -320,6 +359,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "build") {
     return build(rest);
+  }
+  if (command == "fields" && rest.empty()) {
+    return listFields();
   }
   return usage();
 }

@@ -197,7 +197,7 @@ TEST_F(CliBatchTest, SetRefusalsNameTheField) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
     if (c.status == 1) {
-      EXPECT_NE(result.err.find("usage: velmo-cli render"), std::string::npos);
+      EXPECT_NE(result.err.find("Использование: velmo-cli render"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(output));
   }
