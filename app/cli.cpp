@@ -86,6 +86,7 @@ enum Option : unsigned {
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
   kPicture = 16,  // --scale, --mirror and --negative
+  kBatch = 32,    // --jobs, --keep and --quiet
 };
 
 struct CommandLine {
@@ -93,6 +94,7 @@ struct CommandLine {
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
+  BatchOptions batch;
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -113,6 +115,16 @@ std::optional<int> parseScale(std::string_view text) {
     return std::nullopt;
   }
   return scale;
+}
+
+// N of --jobs: a whole number 1..1024.
+std::optional<int> parseJobs(std::string_view text) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 1024) {
+    return std::nullopt;
+  }
+  return jobs;
 }
 
 // The command's files and options; nothing for bad usage.
@@ -138,6 +150,15 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       if (!line.recipe.scale) {
         return std::nullopt;
       }
+    } else if (arg == "--jobs" && hasValue && (allowed & kBatch)) {
+      line.batch.jobs = parseJobs(args[++i]);
+      if (!line.batch.jobs) {
+        return std::nullopt;
+      }
+    } else if (arg == "--keep" && (allowed & kBatch)) {
+      line.batch.keep = true;
+    } else if (arg == "--quiet" && (allowed & kBatch)) {
+      line.batch.quiet = true;
     } else if (arg == "--mirror" && (allowed & kPicture)) {
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
@@ -203,7 +224,8 @@ int renderOne(const CommandLine& line) {
     source.file = line.files.front();
   }
   const int status =
-      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe));
+      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe))
+          .status();
   fonts.saveAnswers();
   return status;
 }
@@ -216,7 +238,6 @@ int renderMany(const CommandLine& line) {
   if (!prepareOutputFolder(folder)) {
     return kFailed;
   }
-  int status = 0;
   std::vector<SealJob> jobs;
   std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
@@ -224,30 +245,31 @@ int renderMany(const CommandLine& line) {
     const std::string output =
         (folder / (name + "." + std::string(sealFormatExtension(format)))).string();
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
-      CommandLineDialogs(false, design)
-          .report("печать " + output + " уже делается из " + earlier->second +
-                  ", этот макет пропущен");
-      status = kFailed;
+      const std::string refusal =
+          "печать " + output + " уже делается из " + earlier->second + ", этот макет пропущен";
+      CommandLineDialogs(false, design).report(refusal);
+      jobs.push_back({design, {}, {}, refusal});
       continue;
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe)});
+    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe), {}});
   }
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, line.recipe, line.batch);
   fonts.saveAnswers();
   return status;
 }
 
 int render(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch);
   if (!line || !line->output || line->output->empty()) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
-  if (many ? line->files.empty() : line->files.size() > 1 || line->format) {
+  const bool batchOptions = line->batch.jobs || line->batch.keep || line->batch.quiet;
+  if (many ? line->files.empty() : line->files.size() > 1 || line->format || batchOptions) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -301,14 +323,15 @@ int print(std::vector<std::string> args) {
 
 int merge(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch);
   if (!line || line->files.size() != 2 || !line->output) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
-  const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  const int status =
+      mergeTable(line->files[0], line->files[1], *line->output, line->recipe, line->batch);
   return status == kBadUsage ? usage() : status;
 }
 

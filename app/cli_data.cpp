@@ -149,7 +149,8 @@ bool prepareOutputFolder(const std::filesystem::path& folder) {
 }
 
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& patternText, const SealRecipe& recipe) {
+               const std::string& patternText, const SealRecipe& recipe,
+               const BatchOptions& options) {
   const Result<OutputPattern> pattern = OutputPattern::parse(patternText);
   if (!pattern) {
     printFailure(pattern.error());
@@ -191,20 +192,19 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
   const std::vector<std::size_t> fields = fieldColumns(table.value());
   std::vector<SealJob> jobs;
   std::map<std::string, std::size_t> madeBy;  // output file -> the row that makes it
-  int status = 0;
   for (const CsvRow& row : table.value().rows) {
     const std::string subject = tableFile + ", строка " + std::to_string(row.number);
     DesignSource source{templateFile, design.value()};
     for (const FieldSetting& setting : recipe.settings) {
       (void)setDesignField(*source.design, setting.name, setting.value);  // checked before
     }
-    bool refused = false;
+    std::optional<SealJob> refused;
     for (std::size_t column : fields) {
       if (const std::optional<FieldRefusal> refusal =
               setDesignField(*source.design, table.value().columns[column], row.cells[column])) {
-        printFailure(tableFile + ", " + csvCellPlace(table.value(), row, column) + ": " +
-                     refusal->message);
-        refused = true;
+        refused = SealJob{
+            tableFile + ", " + csvCellPlace(table.value(), row, column), {}, {}, refusal->message};
+        printFailure(refused->subject + ": " + refused->refusal);
         break;
       }
     }
@@ -212,24 +212,26 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
         [&](const std::string& column) { return row.cells[columnIndex.at(column)]; });
     if (!refused) {
       if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
-        CommandLineDialogs(false, subject)
-            .report("печать " + output + " уже делается из строки " +
-                    std::to_string(earlier->second) + ", эта строка пропущена");
-        refused = true;
+        refused = SealJob{subject,
+                          {},
+                          {},
+                          "печать " + output + " уже делается из строки " +
+                              std::to_string(earlier->second) + ", эта строка пропущена"};
+        CommandLineDialogs(false, subject).report(refused->refusal);
       }
     }
     if (refused) {
-      status = kFailed;
+      jobs.push_back(std::move(*refused));
       continue;
     }
     jobs.push_back(
-        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe)});
+        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe), {}});
   }
   // The rows' fields are in their designs now, the command line's settings first.
   SealRecipe rowRecipe = recipe;
   rowRecipe.settings.clear();
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, rowRecipe, options);
   fonts.saveAnswers();
   return status;
 }

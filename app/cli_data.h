@@ -20,7 +20,7 @@ bool prepareOutputFolder(const std::filesystem::path& folder);
 // A pattern that is refused, or names a column the table lacks, is bad usage (kBadUsage), and
 // nothing is made.
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& pattern, const SealRecipe& recipe);
+               const std::string& pattern, const SealRecipe& recipe, const BatchOptions& options);
 
 // The design's JSON form into the file, or onto standard output when none is given.
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output);

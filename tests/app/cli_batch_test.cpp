@@ -66,7 +66,7 @@ TEST_F(CliBatchTest, EachBatchSealIsItsOwnSingleRender) {
     args.insert(args.end(), {"-o", folder.file("out") + "/", "--format", format});
     const CliRun batch = run(args);
     EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.err, "Сделано 3 печати, не сделано 0\n");
     for (const std::string& design : designs) {
       const std::string name = std::filesystem::path(design).stem().string() + "." + format;
       std::vector<std::string> single = {design};
@@ -216,7 +216,7 @@ TEST_F(CliBatchTest, MergeMakesOneSealPerRow) {
              ".hidden,\"a,b\",Псков,25,\r\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("seals/{file}.bmp")});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, "Сделано 3 печати, не сделано 0\n");
   const struct {
     const char* file;
     std::vector<std::string> settings;
@@ -248,21 +248,21 @@ TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
   writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\n/one,Снова\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "velmo-cli: " + table +
-                            ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
-                            "кодировку Windows-1251\n");
+  const std::string snowman = table +
+                              ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
+                              "кодировку Windows-1251\n";
+  EXPECT_EQ(result.err, "velmo-cli: " + snowman + "Не сделаны:\n  " + snowman +
+                            "Сделано 3 печати, не сделано 1\n");
   EXPECT_TRUE(std::filesystem::exists(folder.file("out/_one.png")));
   // A row that would overwrite an earlier row's seal is refused.
   writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\none,Снова\n");
   std::filesystem::remove_all(folder.file("out"));
   const CliRun twice = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
   EXPECT_EQ(twice.status, 2);
-  EXPECT_EQ(twice.err, "velmo-cli: " + table +
-                           ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
-                           "кодировку Windows-1251\n"
-                           "velmo-cli: " +
-                           table + ", строка 5: печать " + folder.file("out/one.png") +
-                           " уже делается из строки 2, эта строка пропущена\n");
+  const std::string overwrite = table + ", строка 5: печать " + folder.file("out/one.png") +
+                                " уже делается из строки 2, эта строка пропущена\n";
+  EXPECT_EQ(twice.err, "velmo-cli: " + snowman + "velmo-cli: " + overwrite + "Не сделаны:\n  " +
+                           snowman + "  " + overwrite + "Сделано 2 печати, не сделано 2\n");
   EXPECT_EQ(readBytes(folder.file("out/one.png")),
             singleRender({templ, "--set", "Edit1=Первый"}, "one.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.file("out/two.png")));
