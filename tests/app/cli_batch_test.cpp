@@ -3,6 +3,7 @@
 // and designs go to JSON and back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -290,6 +291,68 @@ TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
   EXPECT_EQ(broken.err,
             "velmo-cli: " + table +
                 ": строка 2, столбец 2: кавычка открыта и не закрыта до конца таблицы\n");
+}
+
+// Protects what a batch says and leaves: the last count with its Russian plural, the seals not
+// made with their reasons, --quiet, --keep leaving a file that is there, --jobs and its bad
+// values; no temporary file is left in any case.
+TEST_F(CliBatchTest, BatchRunsCountAndKeep) {
+  const std::string templ = designFile(defaultDesign(), "template.v61");
+  const std::string out = folder.file("out");
+  const auto table = [&](const std::string& rows) {
+    const std::string path = folder.file("rows.csv");
+    writeBytes(path, "file,Edit1\n" + rows);
+    return path;
+  };
+  const struct {
+    std::string rows;
+    std::vector<std::string> options;
+    int status;
+    std::string endsWith;  // of standard error
+    int files;             // in the output folder afterwards
+  } cases[] = {
+      {"a,A\n", {}, 0, "Сделано 1 печать, не сделано 0\n", 1},
+      {"a,A\nb,B\nc,C\nd,D\ne,E\n", {"--jobs", "2"}, 0, "Сделано 5 печатей, не сделано 0\n", 5},
+      {"a,A\nb,B\nc,C\n", {"--jobs", "1"}, 0, "Сделано 3 печати, не сделано 0\n", 3},
+      {"a,A\nb,☃\n",
+       {},
+       2,
+       "Не сделаны:\n  " + folder.file("rows.csv") +
+           ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в кодировку "
+           "Windows-1251\nСделано 1 печать, не сделано 1\n",
+       1},
+      {"a,A\nb,B\n", {"--quiet"}, 0, "", 2},
+      {"a,A\nkept,B\n",
+       {"--keep"},
+       0,
+       "Оставлены как были: 1 печать\nСделано 1 печать, не сделано 0\n",
+       1},
+      {"a,A\n", {"--jobs", "0"}, 1, "Подробнее: velmo-cli --help\n", 0},
+      {"a,A\n", {"--jobs", "many"}, 1, "Подробнее: velmo-cli --help\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows + c.endsWith);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    writeBytes(out + "/kept.png", "what was there");
+    std::vector<std::string> args = {"merge", templ, table(c.rows), "-o", out + "/{file}.png"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun result = run(args);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_TRUE(result.err.ends_with(c.endsWith)) << result.err;
+    if (c.endsWith.empty()) {
+      EXPECT_EQ(result.err, "");
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+      files += entry.path().filename() != "kept.png" ? 1 : 0;
+    }
+    EXPECT_EQ(files, c.files);
+    const bool keeping = std::find(c.options.begin(), c.options.end(), "--keep") != c.options.end();
+    EXPECT_EQ(readBytes(out + "/kept.png") == "what was there",
+              keeping || c.rows.find("kept") == std::string::npos);
+  }
 }
 
 // Protects dump and build: every design, every byte 0x20..0xFF in a text included, comes back
