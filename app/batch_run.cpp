@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -12,7 +13,10 @@
 #include <vector>
 
 #include "app/cli_seals.h"
+#include "output/proof_sheet.h"
+#include "platform/cp1251.h"
 #include "platform/plural.h"
+#include "platform/safe_file.h"
 #include "platform/worker_processes.h"
 
 namespace velmo {
@@ -108,18 +112,31 @@ class Batch {
         recipe_(recipe),
         options_(options),
         outcomes_(jobs.size()),
+        kept_(jobs.size(), false),
         progress_(jobs.size(), !options.quiet) {}
 
+  ~Batch() {
+    if (!proofFolder_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(proofFolder_, ignored);
+    }
+  }
+
   int run() {
+    if (options_.sheet && !makeProofFolder()) {
+      return kFailed;
+    }
     std::vector<std::size_t> pending;
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
       if (!jobs_[i].refusal.empty()) {
         settle(i, {false, true, jobs_[i].refusal});
-      } else if (options_.keep && exists(jobs_[i].picture.fileName)) {
-        ++kept_;
+        continue;
+      }
+      kept_[i] = options_.keep && exists(jobs_[i].picture.fileName);
+      if (kept_[i] && !options_.sheet) {
         settle(i, {true, false, {}});
       } else {
-        pending.push_back(i);
+        pending.push_back(i);  // a kept seal is drawn again for the sheet alone
       }
     }
     CommandLineDialogs::lineWriter = [this](std::string_view line) { progress_.print(line); };
@@ -149,12 +166,41 @@ class Batch {
     progress_.update(settled_);
   }
 
+  // A proof's 768-pixel PNG is kept in a folder of the run's own until the sheet is written.
+  bool makeProofFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-proofs-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      writeError("velmo-cli: " + *options_.sheet +
+                 ": не удалось создать папку для листа проверки (" +
+                 cp1251ToUtf8(fileErrorMessage(errno)) + ")\n");
+      return false;
+    }
+    proofFolder_ = pattern;
+    return true;
+  }
+
+  std::optional<SealPictureRequest> proofOf(std::size_t job) const {
+    if (proofFolder_.empty()) {
+      return std::nullopt;
+    }
+    return SealPictureRequest{proofFile(job), SealFormat::Png, 1, {}};
+  }
+  std::string proofFile(std::size_t job) const {
+    return (std::filesystem::path(proofFolder_) / (std::to_string(job) + ".png")).string();
+  }
+
+  SealOutcome make(std::size_t job) const {
+    CommandLineDialogs dialogs(false, jobs_[job].subject);
+    const SealPictureRequest none;
+    return makeSeal(fonts_, dialogs, jobs_[job].source, recipe_,
+                    kept_[job] ? none : jobs_[job].picture, proofOf(job));
+  }
+
   void makeHere(std::size_t job) {
     if (interrupted()) {
       return;
     }
-    CommandLineDialogs dialogs(false, jobs_[job].subject);
-    settle(job, makeSeal(fonts_, dialogs, jobs_[job].source, recipe_, jobs_[job].picture));
+    settle(job, make(job));
   }
 
   void shareAmong(const std::vector<std::size_t>& pending, int workers) {
@@ -168,9 +214,7 @@ class Batch {
       const bool started = pool.start(static_cast<int>(worker), [&](WorkerChannel& parent) {
         CommandLineDialogs::lineWriter = nullptr;  // this process writes to its parent
         for (std::size_t job : share) {
-          CommandLineDialogs dialogs(false, jobs_[job].subject);
-          parent.send(encodeOutcome(
-              job, makeSeal(fonts_, dialogs, jobs_[job].source, recipe_, jobs_[job].picture)));
+          parent.send(encodeOutcome(job, make(job)));
         }
         if (const std::string answers = fonts_.newAnswers(); !answers.empty()) {
           parent.send(kAnswersMessage + answers);
@@ -214,9 +258,32 @@ class Batch {
     pool.run(events);
   }
 
+  // The sheet of every seal made or kept, in the run's order; false when it failed.
+  bool writeSheet() const {
+    std::vector<ProofSeal> seals;
+    for (std::size_t i = 0; i < jobs_.size(); ++i) {
+      if (outcomes_[i] && outcomes_[i]->made && exists(proofFile(i))) {
+        seals.push_back(
+            {proofFile(i), std::filesystem::path(jobs_[i].picture.fileName).filename().string()});
+      }
+    }
+    if (seals.empty()) {
+      writeError("velmo-cli: " + *options_.sheet +
+                 ": лист проверки не сделан: нет ни одной печати\n");
+      return false;
+    }
+    if (const Result<void> written = writeProofSheet(*options_.sheet, seals); !written) {
+      writeError("velmo-cli: Не удалось сохранить лист проверки в файл «" + *options_.sheet +
+                 "». " + cp1251ToUtf8(written.error()) + "\n");
+      return false;
+    }
+    return true;
+  }
+
   int finish() {
     progress_.clear();
     std::size_t made = 0;
+    std::size_t kept = 0;
     std::string notMade;
     int status = 0;
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
@@ -224,24 +291,27 @@ class Batch {
           outcomes_[i].value_or(SealOutcome{false, true, "работа прервана"});
       status = std::max(status, outcome.status());
       if (outcome.made) {
-        ++made;
+        ++(kept_[i] ? kept : made);
       } else {
         notMade += "  " + jobs_[i].subject + ": " + outcome.reason + "\n";
       }
     }
-    const std::size_t missing = jobs_.size() - made;
+    if (options_.sheet && !interrupted() && !writeSheet()) {
+      status = kFailed;
+    }
+    const std::size_t missing = jobs_.size() - made - kept;
     if (!options_.quiet) {
       std::string summary;
       if (missing > 0) {
         summary += "Не сделаны:\n" + notMade;
       }
-      if (kept_ > 0) {
-        summary += "Оставлены как были: " + std::to_string(kept_) + " " +
-                   std::string(pluralRu(kept_, "печать", "печати", "печатей")) + "\n";
+      if (kept > 0) {
+        summary += "Оставлены как были: " + std::to_string(kept) + " " +
+                   std::string(pluralRu(kept, "печать", "печати", "печатей")) + "\n";
       }
-      summary += "Сделано " + std::to_string(made - kept_) + " " +
-                 std::string(pluralRu(made - kept_, "печать", "печати", "печатей")) +
-                 ", не сделано " + std::to_string(missing) + "\n";
+      summary += "Сделано " + std::to_string(made) + " " +
+                 std::string(pluralRu(made, "печать", "печати", "печатей")) + ", не сделано " +
+                 std::to_string(missing) + "\n";
       writeError(summary);
     }
     return interrupted() ? kFailed : status;
@@ -252,8 +322,9 @@ class Batch {
   const SealRecipe& recipe_;
   const BatchOptions& options_;
   std::vector<std::optional<SealOutcome>> outcomes_;
+  std::vector<bool> kept_;  // left as it was (--keep)
   std::size_t settled_ = 0;
-  std::size_t kept_ = 0;
+  std::string proofFolder_;
   ProgressLine progress_;
 };
 

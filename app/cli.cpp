@@ -86,7 +86,7 @@ enum Option : unsigned {
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
   kPicture = 16,  // --scale, --mirror and --negative
-  kBatch = 32,    // --jobs, --keep and --quiet
+  kBatch = 32,    // --jobs, --keep, --quiet and --sheet
 };
 
 struct CommandLine {
@@ -159,6 +159,11 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       line.batch.keep = true;
     } else if (arg == "--quiet" && (allowed & kBatch)) {
       line.batch.quiet = true;
+    } else if (arg == "--sheet" && hasValue && (allowed & kBatch) && !line.batch.sheet) {
+      line.batch.sheet = args[++i];
+      if (sealFormatOfName(*line.batch.sheet) != SealFormat::Pdf) {
+        return std::nullopt;
+      }
     } else if (arg == "--mirror" && (allowed & kPicture)) {
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
@@ -268,7 +273,8 @@ int render(const std::vector<std::string>& args) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
-  const bool batchOptions = line->batch.jobs || line->batch.keep || line->batch.quiet;
+  const bool batchOptions =
+      line->batch.jobs || line->batch.keep || line->batch.quiet || line->batch.sheet;
   if (many ? line->files.empty() : line->files.size() > 1 || line->format || batchOptions) {
     return usage();
   }

@@ -86,7 +86,8 @@ SealPictureRequest sealPicture(const std::string& output, SealFormat format,
 
 SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
                      const DesignSource& source, const SealRecipe& recipe,
-                     const SealPictureRequest& picture) {
+                     const SealPictureRequest& picture,
+                     const std::optional<SealPictureRequest>& proof) {
   TForm1 form(fonts, dialogs);
   if (!prepareSeal(form, source, recipe)) {
     return {false, true, dialogs.firstMessage()};
@@ -104,7 +105,10 @@ SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
         break;
     }
   }
-  const bool made = saveSealPicture(form, picture);
+  const bool made = picture.fileName.empty() || saveSealPicture(form, picture);
+  if (made && proof) {
+    saveSealPicture(form, *proof);
+  }
   return {made, dialogs.status() != 0, dialogs.firstMessage()};
 }
 

@@ -108,9 +108,11 @@ struct SealOutcome {
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
 // fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
 // seal, so a seal made in a batch is the seal a run of its own makes.
+// A picture with an empty file name is not written; `proof`, when given, is written besides.
 SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
                      const DesignSource& source, const SealRecipe& recipe,
-                     const SealPictureRequest& picture);
+                     const SealPictureRequest& picture,
+                     const std::optional<SealPictureRequest>& proof = std::nullopt);
 
 // One seal of a run that makes many: what names it in messages, its design and its file, or
 // why it was refused before anything was made.
@@ -123,9 +125,10 @@ struct SealJob {
 
 // How a batch is run.
 struct BatchOptions {
-  std::optional<int> jobs;  // --jobs: how many processes make the seals
-  bool keep = false;        // --keep: a seal whose file is there already is left as it is
-  bool quiet = false;       // --quiet: no progress line and no last count
+  std::optional<int> jobs;           // --jobs: how many processes make the seals
+  bool keep = false;                 // --keep: a seal whose file is there already is left as it is
+  bool quiet = false;                // --quiet: no progress line and no last count
+  std::optional<std::string> sheet;  // --sheet: the proof sheet's PDF file
 };
 
 // How many processes share a batch's seals: as many as asked, else one for each processor
@@ -139,7 +142,9 @@ int batchWorkers(std::size_t seals, std::optional<int> asked);
 // progress line is shown once the run takes longer than a second; at the end the seals not
 // made are listed with their reasons, then "Сделано N печатей, не сделано M". An
 // interruption stops every worker, removes what they were writing and names the seals not
-// made. The status: 0, or kFailed when any seal failed or the run was interrupted.
+// made. With a sheet, every seal made (or kept) is also laid at true size on the A4 pages of
+// that PDF file, under its file's name. The status: 0, or kFailed when any seal failed or the run
+// was interrupted.
 int makeSeals(const FontCatalogue& fonts, const std::vector<SealJob>& jobs,
               const SealRecipe& recipe, const BatchOptions& options);
 

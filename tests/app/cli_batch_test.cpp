@@ -355,6 +355,42 @@ TEST_F(CliBatchTest, BatchRunsCountAndKeep) {
   }
 }
 
+// Protects the proof sheet: every seal made or kept, 20 to an A4 page, each under its file's
+// name, in a PDF that poppler reads; only a PDF may be asked for, and nothing is left behind.
+TEST_F(CliBatchTest, SheetLaysEverySealOnA4Pages) {
+  const std::string templ = designFile(defaultDesign(), "template.v61");
+  std::string rows = "file,Edit1\n";
+  for (int i = 1; i <= 21; ++i) {
+    rows += "seal" + std::to_string(i) + ",Печать " + std::to_string(i) + "\n";
+  }
+  writeBytes(folder.file("rows.csv"), rows);
+  std::filesystem::create_directory(folder.file("out"));
+  writeBytes(folder.file("out/seal21.png"), readBytes(templ));  // kept: still on the sheet
+  const std::string sheet = folder.file("proofs.pdf");
+  const CliRun made = run({"merge", templ, folder.file("rows.csv"), "-o",
+                           folder.file("out/{file}.png"), "--keep", "--sheet", sheet});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string info = folder.file("info.txt");
+  const std::string text = folder.file("text.txt");
+  ASSERT_EQ(std::system(("pdfinfo " + quoted(sheet) + " >" + quoted(info) + " 2>&1 && pdftotext " +
+                         quoted(sheet) + " " + quoted(text))
+                            .c_str()),
+            0)
+      << readBytes(info);
+  EXPECT_NE(readBytes(info).find("Pages:           2\n"), std::string::npos) << readBytes(info);
+  EXPECT_NE(readBytes(info).find("595.276 x 841.89 pts (A4)"), std::string::npos);
+  const std::string labels = readBytes(text);
+  for (const char* label : {"seal1.png", "seal20.png", "seal21.png"}) {
+    EXPECT_NE(labels.find(label), std::string::npos) << label << " in " << labels;
+  }
+  EXPECT_EQ(readBytes(folder.file("out/seal21.png")), readBytes(templ));
+
+  const CliRun notPdf = run({"merge", templ, folder.file("rows.csv"), "-o",
+                             folder.file("out2/{file}.png"), "--sheet", folder.file("proofs.png")});
+  EXPECT_EQ(notPdf.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out2")));
+}
+
 // Protects dump and build: every design, every byte 0x20..0xFF in a text included, comes back
 // byte for byte through JSON, on standard output or in a file.
 TEST_F(CliBatchTest, DumpAndBuildGiveTheDesignBack) {
