@@ -18,6 +18,7 @@
 #include "app/cli_seals.h"
 #include "app/main_window.h"
 #include "app/output_names.h"
+#include "app/seal_check.h"
 #include "output/pdf_printer.h"
 #include "platform/font_catalogue.h"
 
@@ -31,13 +32,17 @@ constexpr std::string_view kUsage =
     "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
     "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
     " [the same options]\n"
+    "       velmo-cli check [DESIGN.v61] [--rules gost|polymer|rubber|RULES.json] [--json]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n"
     "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
     "       velmo-cli build IN.json -o OUT.v61\n"
-    "render, merge and print also take --set NAME=VALUE (any number of times): the design"
-    " file's field NAME set to VALUE\n";
+    "render, merge, print and check also take --set NAME=VALUE (any number of times): the"
+    " design file's field NAME set to VALUE\n"
+    "render and merge also take --check gost|polymer|rubber|RULES.json (each seal's findings"
+    " told) and --check-strict (a seal with findings is not made)\n"
+    "check exits with 0 when nothing is found, 3 when something is, 2 on a failure\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -51,10 +56,12 @@ enum Option : unsigned {
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
   kPicture = 16,  // --scale, --mirror and --negative
+  kChecks = 32,   // --check and --check-strict
 };
 
 struct CommandLine {
   std::vector<std::string> files;
+  std::optional<std::string> checks;  // the rules named by --check
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
@@ -103,6 +110,10 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       if (!line.recipe.scale) {
         return std::nullopt;
       }
+    } else if (arg == "--check" && hasValue && (allowed & kChecks) && !line.checks) {
+      line.checks = args[++i];
+    } else if (arg == "--check-strict" && (allowed & kChecks)) {
+      line.recipe.checksStrict = true;
     } else if (arg == "--mirror" && (allowed & kPicture)) {
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
@@ -127,6 +138,21 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
     }
   }
   return line;
+}
+
+// The rules of --check loaded into the recipe; a failure is named and ends the run.
+bool loadChecks(CommandLine& line) {
+  if (!line.checks) {
+    return true;
+  }
+  Result<RuleSet> rules = loadRules(*line.checks);
+  if (!rules) {
+    CommandLineDialogs().showMessage(rules.error());
+    return false;
+  }
+  rules.value().name = *line.checks;
+  line.recipe.checks = std::move(rules.value());
+  return true;
 }
 
 // The settings checked before any work: an unknown field is bad usage, a refused value a
@@ -206,9 +232,10 @@ int renderMany(const CommandLine& line) {
 }
 
 int render(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
-  if (!line || !line->output || line->output->empty()) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kChecks);
+  if (!line || !line->output || line->output->empty() ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
@@ -217,6 +244,9 @@ int render(const std::vector<std::string>& args) {
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
+  }
+  if (!loadChecks(*line)) {
+    return kFailed;
   }
   return many ? renderMany(*line) : renderOne(*line);
 }
@@ -265,16 +295,72 @@ int print(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
-  if (!line || line->files.size() != 2 || !line->output) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kChecks);
+  if (!line || line->files.size() != 2 || !line->output ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  // A table's row may overfill a ring that the template's texts did not: each is told.
+  line->recipe.warnOverfull = true;
   const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
   return status == kBadUsage ? usage() : status;
+}
+
+// The design's seal made as "render" makes it and checked; its findings on standard output,
+// a line each or as JSON.
+int check(std::vector<std::string> args) {
+  const auto jsonOption = std::find(args.begin(), args.end(), std::string("--json"));
+  const bool json = jsonOption != args.end();
+  if (json) {
+    args.erase(jsonOption);
+  }
+  std::string rulesName = "gost";
+  const auto rulesOption = std::find(args.begin(), args.end(), std::string("--rules"));
+  if (rulesOption != args.end()) {
+    if (rulesOption + 1 == args.end()) {
+      return usage();
+    }
+    rulesName = *(rulesOption + 1);
+    args.erase(rulesOption, rulesOption + 2);
+  }
+  std::optional<CommandLine> line = parseOptions(args, kSettings);
+  if (!line || line->files.size() > 1) {
+    return usage();
+  }
+  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
+    return *refused;
+  }
+  line->checks = rulesName;
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  DesignSource source;
+  if (!line->files.empty()) {
+    source.file = line->files.front();
+  }
+  if (!prepareSeal(form, source, line->recipe) || dialogs.status() != 0) {
+    return kFailed;
+  }
+  const std::vector<Finding> found = checkFormSeal(form, *line->recipe.checks);
+  fonts.saveAnswers();
+  if (json) {
+    std::cout << findingsJson(rulesName, found);
+  } else {
+    for (const Finding& finding : found) {
+      std::cout << findingLine(finding) << '\n';
+    }
+  }
+  return found.empty() ? 0 : kFoundFaults;
 }
 
 int dump(const std::vector<std::string>& args) {
@@ -314,6 +400,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "merge") {
     return merge(rest);
+  }
+  if (command == "check") {
+    return check(rest);
   }
   if (command == "dump") {
     return dump(rest);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/seal_check.h"
 #include "params/design_file.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
@@ -20,6 +21,11 @@ void CommandLineDialogs::showMessage(std::string_view text) {
 }
 
 void CommandLineDialogs::report(std::string_view utf8) {
+  note(utf8);
+  ++shown_;
+}
+
+void CommandLineDialogs::note(std::string_view utf8) {
   // One write for the whole line, so that the lines of processes sharing a batch stay whole.
   std::string line = "velmo-cli: ";
   if (!subject_.empty()) {
@@ -27,7 +33,11 @@ void CommandLineDialogs::report(std::string_view utf8) {
   }
   line.append(utf8).append("\n");
   std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-  ++shown_;
+}
+
+int worseStatus(int first, int second) {
+  const auto rank = [](int status) { return status == 0 ? 0 : status == kFoundFaults ? 1 : 2; };
+  return rank(second) > rank(first) ? second : first;
 }
 
 std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& settings,
@@ -77,6 +87,35 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
   return true;
 }
 
+namespace {
+
+// Tells on one line what the recipe's checks found on the seal (and a merge's overfull rings);
+// false when they found anything.
+bool toldChecks(TForm1& form, CommandLineDialogs& dialogs, const SealRecipe& recipe) {
+  std::vector<Finding> found;
+  std::string heading;
+  if (recipe.checks) {
+    found = checkFormSeal(form, *recipe.checks);
+    heading = "проверка " + recipe.checks->name + ": ";
+  } else if (recipe.warnOverfull) {
+    RuleSet overfull;
+    overfull[Rule::RingOverfull] = Limits{};
+    found = checkFormRings(form, overfull);
+    heading = "предупреждение: ";
+  }
+  if (found.empty()) {
+    return true;
+  }
+  std::string line = heading;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    line.append(i == 0 ? "" : "; ").append(findingLine(found[i]));
+  }
+  dialogs.note(line);
+  return false;
+}
+
+}  // namespace
+
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
                                const SealRecipe& recipe) {
   const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
@@ -102,6 +141,9 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
         break;
     }
   }
+  if (!toldChecks(form, dialogs, recipe) && recipe.checksStrict) {
+    return worseStatus(dialogs.status(), kFoundFaults);
+  }
   saveSealPicture(form, picture);
   return dialogs.status();
 }
@@ -113,9 +155,7 @@ int makeEvery(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
   int status = 0;
   for (std::size_t i = first; i < jobs.size(); i += step) {
     CommandLineDialogs dialogs(false, jobs[i].subject);
-    if (makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].picture) != 0) {
-      status = kFailed;
-    }
+    status = worseStatus(status, makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].picture));
   }
   return status;
 }
@@ -135,7 +175,7 @@ int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
   }
   int status = makeEvery(fonts, jobs, recipe, 0, jobs.size());
   if (workers <= 1) {
-    return std::max(status, makeEvery(fonts, jobs, recipe, 1, 1));
+    return worseStatus(status, makeEvery(fonts, jobs, recipe, 1, 1));
   }
   std::cerr.flush();
   std::vector<pid_t> children;
@@ -149,8 +189,9 @@ int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
     }
     if (child < 0) {
       // No more processes: this one makes the rest of that share itself.
-      status = std::max(status, makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                                          static_cast<std::size_t>(workers)));
+      status =
+          worseStatus(status, makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
+                                        static_cast<std::size_t>(workers)));
       continue;
     }
     children.push_back(child);
@@ -165,9 +206,7 @@ int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
           "остановлен сигналом " +
           std::to_string(WTERMSIG(raw)));
     }
-    if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) {
-      status = kFailed;
-    }
+    status = worseStatus(status, WIFEXITED(raw) ? WEXITSTATUS(raw) : kFailed);
   }
   return status;
 }

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/output_names.h"
 #include "app/seal_saving.h"
+#include "check/rules.h"
 #include "params/design_record.h"
 #include "platform/font_engine.h"
 #include "platform/user_dialogs.h"
@@ -19,6 +20,11 @@ namespace velmo {
 
 inline constexpr int kBadUsage = 1;
 inline constexpr int kFailed = 2;
+// The checks found something (and, with --check-strict, the seal was not made).
+inline constexpr int kFoundFaults = 3;
+
+// Of two seals' statuses the one the run ends with: a failure over findings over success.
+int worseStatus(int first, int second);
 
 // There is no one to ask: file dialogs are cancelled, and printing goes ahead only when the
 // command is to print. Every message is a failure: it is printed in UTF-8, after the name of
@@ -39,6 +45,8 @@ class CommandLineDialogs final : public UserDialogs {
 
   // A message of velmo-cli's own, already in UTF-8.
   void report(std::string_view utf8);
+  // A line that tells about the seal without being a failure (what its checks found).
+  void note(std::string_view utf8);
 
   int status() const { return shown_ == 0 ? 0 : kFailed; }
 
@@ -65,6 +73,9 @@ struct SealRecipe {
   std::vector<FieldSetting> settings;  // onto each design, before it is restored
   std::optional<int> scale;            // --scale; otherwise the format's own
   Engraving engraving;
+  std::optional<RuleSet> checks;  // --check: each seal checked, its findings told
+  bool checksStrict = false;      // --check-strict: a seal with findings is not made
+  bool warnOverfull = false;      // a merge tells of every row's overfull ring
 };
 
 // The picture to write for one seal: the vectors are traced four times finer unless the
@@ -90,8 +101,9 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
 
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
 // fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
-// seal, so a seal made in a batch is the seal a run of its own makes. The status: 0, or
-// kFailed when anything was reported.
+// seal, so a seal made in a batch is the seal a run of its own makes. With checks, the
+// seal's findings are told on one line (and with checksStrict it is not saved). The status: 0,
+// kFoundFaults when strict checks held a seal back, or kFailed when anything was reported.
 int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
              const SealRecipe& recipe, const SealPictureRequest& picture);
 
@@ -109,7 +121,7 @@ int batchWorkers(std::size_t jobs);
 // Makes every job's seal as makeSeal does. The first is made here, so the fonts it needs are
 // started once for all; with workers > 1 the others are then shared among that many
 // processes forked from this one, each making every workers-th seal on its own form, so each
-// seal is still the file its own run makes. The status: 0, or kFailed when any seal failed.
+// seal is still the file its own run makes. The status: the worst of the seals'.
 int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
               int workers);
 
