@@ -7,7 +7,7 @@
 
 #include "check/ink_checks.h"
 #include "check/narrow_runs.h"
-#include "platform/color.h"
+#include "paint/color.h"
 
 namespace velmo {
 

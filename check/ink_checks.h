@@ -4,7 +4,7 @@
 
 #include "check/finding.h"
 #include "check/rules.h"
-#include "platform/bitmap.h"
+#include "paint/bitmap.h"
 
 namespace velmo {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "check/seal_checks.h"
-#include "platform/font.h"
+#include "paint/font.h"
 
 namespace velmo {
 

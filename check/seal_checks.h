@@ -5,8 +5,8 @@
 #include "check/finding.h"
 #include "check/rules.h"
 #include "outline/outline_model.h"
-#include "platform/bitmap.h"
-#include "platform/font_engine.h"
+#include "paint/bitmap.h"
+#include "paint/font_engine.h"
 #include "render/seal_settings.h"
 
 namespace velmo {
