@@ -26,11 +26,13 @@ namespace velmo {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
-    " [--seed N]\n"
-    "                         [--scale K] [--mirror] [--negative]\n"
-    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
-    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
+    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf|eps [--smear] [--scratch]"
+    " [--auto] [--seed N]\n"
+    "                         [--scale K] [--mirror] [--negative] [--negative-margin MM|square]"
+    " [--ink black]\n"
+    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf|eps]"
+    " [the same options]\n"
+    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf|eps'"
     " [the same options]\n"
     "       velmo-cli check [DESIGN.v61] [--rules gost|polymer|rubber|RULES.json] [--json]\n"
     "       velmo-cli resave IN.v61 OUT.v61\n"
@@ -55,7 +57,7 @@ enum Option : unsigned {
   kFormat = 2,
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
-  kPicture = 16,  // --scale, --mirror and --negative
+  kPicture = 16,  // --scale, --mirror, --negative, --negative-margin and --ink
   kChecks = 32,   // --check and --check-strict
 };
 
@@ -85,6 +87,21 @@ std::optional<int> parseScale(std::string_view text) {
     return std::nullopt;
   }
   return scale;
+}
+
+// The margin of --negative-margin: millimetres from 0 to 10 (a dot or a comma before the
+// decimals), or "square" for the whole square.
+std::optional<std::optional<double>> parseNegativeMargin(std::string text) {
+  if (text == "square") {
+    return std::optional<double>();
+  }
+  std::replace(text.begin(), text.end(), ',', '.');
+  double margin = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), margin);
+  if (error != std::errc() || end != text.data() + text.size() || !(margin >= 0) || margin > 10) {
+    return std::nullopt;
+  }
+  return std::optional<double>(margin);
 }
 
 // The command's files and options; nothing for bad usage.
@@ -118,6 +135,17 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
       line.recipe.engraving.negative = true;
+    } else if (arg == "--negative-margin" && hasValue && (allowed & kPicture)) {
+      const std::optional<std::optional<double>> margin = parseNegativeMargin(args[++i]);
+      if (!margin) {
+        return std::nullopt;
+      }
+      line.recipe.engraving.negativeMargin = *margin;
+    } else if (arg == "--ink" && hasValue && (allowed & kPicture)) {
+      if (args[++i] != "black") {
+        return std::nullopt;
+      }
+      line.recipe.engraving.blackInk = true;
     } else if (arg == "--smear" && (allowed & kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
     } else if (arg == "--scratch" && (allowed & kEffects)) {

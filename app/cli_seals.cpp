@@ -118,7 +118,8 @@ bool toldChecks(TForm1& form, CommandLineDialogs& dialogs, const SealRecipe& rec
 
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
                                const SealRecipe& recipe) {
-  const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
+  const bool vector =
+      format == SealFormat::Svg || format == SealFormat::Pdf || format == SealFormat::Eps;
   return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
 }
 

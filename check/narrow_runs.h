@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "check/distance_map.h"
+#include "paint/distance_map.h"
 
 namespace velmo {
 

@@ -40,7 +40,7 @@ class TypedDialogs final : public UserDialogs {
   std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
                                               std::string_view) override {
     EXPECT_EQ(title, cp1251(u8"Сохранение печати"));
-    EXPECT_EQ(filter, "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf");
+    EXPECT_EQ(filter, "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf|EPS|*.eps");
     return file;
   }
   std::optional<PictureOptions> askPictureOptions(std::string_view format,

@@ -1,6 +1,6 @@
 // Protects the distance transform: every pixel's squared distance to the nearest pixel outside
 // the set is exactly the brute-force minimum, with the picture's edge outside or ignored.
-#include "check/distance_map.h"
+#include "paint/distance_map.h"
 
 #include <gtest/gtest.h>
 

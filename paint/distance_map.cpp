@@ -1,4 +1,4 @@
-#include "check/distance_map.h"
+#include "paint/distance_map.h"
 
 #include <algorithm>
 
