@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kRimRays = 720;
 
-PixelMask inkMask(const Bitmap& ink, bool paper) {
+PixelMask inkMask(const Bitmap& ink) {
   PixelMask mask(ink.width(), ink.height());
   for (int y = 0; y < ink.height(); ++y) {
     const auto row = ink.row(y);
+    std::uint8_t* cells = mask.cells.data() + static_cast<std::size_t>(y) * mask.width;
     for (int x = 0; x < ink.width(); ++x) {
-      const bool isInk = row[static_cast<std::size_t>(x)] != clWhite.value;
-      mask.set(x, y, isInk != paper);
+      cells[x] = row[static_cast<std::size_t>(x)] != clWhite.value ? 1 : 0;
     }
   }
   return mask;
@@ -34,6 +34,29 @@ struct Extent {
   int bottom = -1;
   bool empty() const { return right < left; }
 };
+
+// The part of the ink's square round its extent with `margin` pixels of paper about it, as ink
+// or as paper. Beyond the ink lies paper only, so lines are measured there as in the whole, and
+// so are gaps when the margin holds a disc of the gap's width beside the ink.
+struct MaskPart {
+  PixelMask mask;
+  int left;
+  int top;
+};
+
+MaskPart partOf(const PixelMask& ink, const Extent& e, bool paper, int margin) {
+  const int left = std::max(e.left - margin, 0);
+  const int top = std::max(e.top - margin, 0);
+  const int right = std::min(e.right + margin, ink.width - 1);
+  const int bottom = std::min(e.bottom + margin, ink.height - 1);
+  MaskPart part{PixelMask(right - left + 1, bottom - top + 1), left, top};
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      part.mask.set(x - left, y - top, ink.at(x, y) != paper);
+    }
+  }
+  return part;
+}
 
 Extent inkExtent(const PixelMask& ink) {
   Extent extent;
@@ -53,12 +76,11 @@ Extent inkExtent(const PixelMask& ink) {
 class InkChecker {
  public:
   InkChecker(const Bitmap& ink, int scale, const RuleSet& rules, std::vector<Finding>& found)
-      : picture_(ink),
-        rules_(rules),
+      : rules_(rules),
         found_(found),
         mm_(millimetresPerPixel(scale)),
         centre_(ink.width() / 2.0),
-        ink_(inkMask(ink, false)) {}
+        ink_(inkMask(ink)) {}
 
   void run() {
     const Extent extent = inkExtent(ink_);
@@ -67,10 +89,8 @@ class InkChecker {
     }
     checkDiameter(extent);
     checkRim(extent);
-    checkNarrow(Rule::LineWidth, ink_, true);
-    if (rules_[Rule::GapWidth]) {
-      checkNarrow(Rule::GapWidth, inkMask(picture_, true), false);
-    }
+    checkNarrow(Rule::LineWidth, extent, false);
+    checkNarrow(Rule::GapWidth, extent, true);
   }
 
  private:
@@ -160,22 +180,25 @@ class InkChecker {
     }
   }
 
-  void checkNarrow(Rule rule, const PixelMask& set, bool edgeIsOutside) {
+  // Lines are the ink's narrow runs, gaps the paper's.
+  void checkNarrow(Rule rule, const Extent& extent, bool paper) {
     const std::optional<Limits>& limits = rules_[rule];
     if (!limits || !limits->min || *limits->min <= 0) {
       return;
     }
     const double limit = *limits->min;
+    const MaskPart set =
+        partOf(ink_, extent, paper, paper ? static_cast<int>(std::ceil(limit / mm_)) + 2 : 1);
+    const bool edgeIsOutside = !paper;
     const std::string what = rule == Rule::LineWidth ? "Линия" : "Просвет";
-    for (const NarrowRun& run : narrowRuns(set, limit / mm_, edgeIsOutside)) {
+    for (const NarrowRun& run : narrowRuns(set.mask, limit / mm_, edgeIsOutside)) {
       const double width = run.width * mm_;
-      add(rule, width, limit, run.x, run.y,
+      add(rule, width, limit, run.x + set.left, run.y + set.top,
           what + " шириной " + millimetres(width) + " мм, нужно не меньше " + millimetres(limit) +
               " мм");
     }
   }
 
-  const Bitmap& picture_;
   const RuleSet& rules_;
   std::vector<Finding>& found_;
   double mm_;

@@ -9,6 +9,8 @@ namespace velmo {
 
 namespace {
 
+constexpr std::int32_t kNearbyReach = 8;
+
 struct Piece {
   int left;
   int top;
@@ -53,7 +55,12 @@ Piece walkPiece(PixelMask& residue, std::size_t start, const std::vector<std::in
 
 std::vector<NarrowRun> narrowRuns(const PixelMask& set, double width, bool edgeIsOutside) {
   const double radiusSquared = width * width / 4;
-  const std::vector<std::int32_t> depth = squaredDistanceToOutside(set, edgeIsOutside);
+  // Nothing farther than the radius matters: a pixel that deep is a disc's centre. Looking
+  // no further than that along the rows pays while the radius is a few pixels (a line's limit);
+  // a gap's or a rubber line's wider radius is cheaper through the whole envelope.
+  const auto radius = static_cast<std::int32_t>(std::ceil(width / 2)) + 1;
+  const std::int32_t reach = radius <= kNearbyReach ? radius : kFar;
+  const std::vector<std::int32_t> depth = squaredDistanceToOutside(set, edgeIsOutside, reach);
   // The centres of the discs that fit are the pixels at least the radius from everything
   // outside; the distances to the nearest centre are those to the outside of the rest.
   PixelMask notCentres(set.width, set.height);
@@ -62,7 +69,7 @@ std::vector<NarrowRun> narrowRuns(const PixelMask& set, double width, bool edgeI
   }
   // The discs round the centres cover what lies within the radius; the rest of the set is
   // narrow.
-  const std::vector<std::int32_t> toCentre = squaredDistanceToOutside(notCentres, false);
+  const std::vector<std::int32_t> toCentre = squaredDistanceToOutside(notCentres, false, reach);
   PixelMask residue(set.width, set.height);
   for (std::size_t i = 0; i < depth.size(); ++i) {
     residue.cells[i] = set.cells[i] != 0 && toCentre[i] > radiusSquared ? 1 : 0;
