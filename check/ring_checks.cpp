@@ -22,6 +22,7 @@ constexpr char kStarMark = '*';
 // outer edge is one pixel nearer.
 constexpr int kBorderGap = 10;
 constexpr int kBorderHalfWidth = 1;
+constexpr int kNoInk = 1 << 20;
 
 // How one glyph stands in its cell, drawn at the fine scale: the cell's height, and the ink's
 // top and bottom rows in it (none for a blank glyph).
@@ -115,7 +116,7 @@ class RingChecker {
     bool first = true;
     int number = 0;
     std::int32_t lastOffset = 0;
-    int lowestInk = -1;  // fine pixels from the last ring's line up to its lowest ink
+    int lowestInk = kNoInk;  // fine pixels from the last ring's line up to its lowest ink
     for (const RingRowSettings& row : settings.rings.rings) {
       ++number;
       if (row.clockwise.text.empty() && row.counterClockwise.text.empty()) {
@@ -149,7 +150,7 @@ class RingChecker {
       lastOffset = offset;
       lowestInk = std::min(inkBelow(cw), inkBelow(ccw));
     }
-    if (!first && settings.rings.border && lowestInk >= 0) {
+    if (!first && settings.rings.border && lowestInk != kNoInk) {
       const double gap = (kBorderGap - kBorderHalfWidth) * static_cast<double>(k) + lowestInk;
       const Place border = ringPoint(outline, 0, static_cast<double>(lastOffset) * k, k);
       checkMargin(gap, border, u8"линии обвода");
@@ -168,15 +169,15 @@ class RingChecker {
     }
     return highest;
   }
+  // A line without ink has none near the border: kNoInk.
   static int inkBelow(const LaidLine& line) {
-    int lowest = -1;
+    int lowest = kNoInk;
     for (const GlyphInk& glyph : line.glyphs) {
       if (glyph.hasInk()) {
-        const int above = glyph.cellHeight - 1 - glyph.bottom;
-        lowest = lowest < 0 ? above : std::min(lowest, above);
+        lowest = std::min(lowest, glyph.cellHeight - 1 - glyph.bottom);
       }
     }
-    return lowest < 0 ? 1 << 20 : lowest;
+    return lowest;
   }
 
   void add(Rule rule, double measured, double limit, Place at, std::string text) {

@@ -84,6 +84,20 @@ TEST_F(CliCheckTest, AnOverfullRingAndSmallLettersAreFound) {
   EXPECT_GT(letters[0]["y_mm"].get<double>(), 10);
 }
 
+// Without the text indent the first ring's letters come within half a millimetre of the rim.
+TEST_F(CliCheckTest, LettersTooCloseToTheRim) {
+  const CliRun indented = run({"check", "--rules", "polymer", "--json"});
+  EXPECT_TRUE(ofRule(findingsOf(indented), "text-margin").empty()) << indented.out;
+  const CliRun close = run({"check", "--rules", "polymer", "--set", "UpDown4=0", "--json"});
+  ASSERT_EQ(close.status, 3) << close.err;
+  const std::vector<nlohmann::json> margins = ofRule(findingsOf(close), "text-margin");
+  ASSERT_EQ(margins.size(), 1u);
+  EXPECT_GT(margins[0]["measured_mm"].get<double>(), 0);
+  EXPECT_LT(margins[0]["measured_mm"].get<double>(), 0.5);
+  EXPECT_EQ(margins[0]["limit_mm"].get<double>(), 0.5);
+  EXPECT_GT(margins[0]["y_mm"].get<double>(), 15);
+}
+
 TEST_F(CliCheckTest, ARulesFileSetsTheLimitsAndNothingFoundIsZero) {
   const std::string rules = folder.file("shop.json");
   writeBytes(rules, R"({"diameter": {"min": 30, "max": 45}, "letter-height": 1.0})");
