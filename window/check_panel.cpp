@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/seal_check.h"
 #include "render/seal_settings.h"
@@ -70,6 +71,7 @@ CheckPanel::CheckPanel(TForm1& form, QWidget* parent)
 void CheckPanel::runChecks() {
   const std::optional<RuleSet> rules = builtInRules(rules_->currentData().toString().toStdString());
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  checkedSeal_ = std::as_const(form_.Image5.canvas).bitmap();
   findings_ = rules ? checkFormSeal(form_, *rules) : std::vector<Finding>{};
   QApplication::restoreOverrideCursor();
   list_->clear();
@@ -84,6 +86,12 @@ void CheckPanel::runChecks() {
     summary_->setText(QStringLiteral("Замечаний: %1").arg(findings_.size()));
   }
   emit placeChosen(std::nullopt);
+}
+
+void CheckPanel::followSeal() {
+  if (std::as_const(form_.Image5.canvas).bitmap() != checkedSeal_) {
+    runChecks();
+  }
 }
 
 QPointF CheckPanel::canvasPoint(const Finding& finding) {

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "check/finding.h"
+#include "paint/bitmap.h"
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,9 @@ class CheckPanel final : public QWidget {
 
   // Checks the form's seal against the chosen rules and lists what was found.
   void runChecks();
+  // Checks again when the seal is no longer the one last checked (a new "Создать!", an effect,
+  // an undo step), so that an open panel follows the seal.
+  void followSeal();
   const std::vector<Finding>& findings() const { return findings_; }
 
   // A finding's place on the working canvas (768 pixels square, y downward).
@@ -38,6 +42,8 @@ class CheckPanel final : public QWidget {
   QListWidget* list_;
   QLabel* summary_;
   std::vector<Finding> findings_;
+  // The working canvas as last checked: a seal that draws the same pixels checks the same.
+  Bitmap checkedSeal_;
 };
 
 }  // namespace velmo::qt

@@ -258,6 +258,9 @@ void WindowCommands::showState() {
   if (viewer_ && viewer_->isVisible()) {
     viewer_->setImage(toQImage(form_.Image5.canvas.bitmap()));
   }
+  if (checks_ && checks_->isVisible()) {
+    checks_->followSeal();
+  }
 }
 
 void WindowCommands::showViewer() {

@@ -101,6 +101,17 @@ class CheckPanelTest : public QObject, private FormUnderTest {
     QVERIFY(!mark->isVisible());
   }
 
+  // An open panel checks every new seal: a ring line made too long is found after "Создать!".
+  void followsEveryNewSeal() {
+    commands().showChecks();
+    CheckPanel& panel = *commands().checks();
+    auto* list = panel.findChild<QListWidget*>(QStringLiteral("checkFindings"));
+    QVERIFY(rowOf(*list, QStringLiteral("Кольцо 1: буквы налезают")) < 0);
+    QTest::keyClicks(&widget(form_->Edit1), QString(80, QLatin1Char('W')));
+    QTest::mouseClick(&widget(form_->Button6), Qt::LeftButton);
+    QVERIFY(rowOf(*list, QStringLiteral("Кольцо 1: буквы налезают")) >= 0);
+  }
+
   // + and - zoom by a quarter, 0 shows the whole seal, 1 is 1:1, Escape closes.
   void viewerKeys() {
     commands().showViewer();
