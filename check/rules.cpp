@@ -64,6 +64,7 @@ std::optional<RuleSet> builtInRules(std::string_view name) {
     // Seals with the state emblem: 40 to 50 mm round, a rim of 1.3 (+0.1) mm, letters of at
     // least 1.5 mm with strokes of at least 0.1 mm, and no letter on the rim.
     rules[Rule::Diameter] = between(40, 50);
+    rules[Rule::Diameter]->round = true;
     rules[Rule::RimWidth] = between(1.3, 1.4);
     rules[Rule::LetterHeight] = atLeast(1.5);
     rules[Rule::LineWidth] = atLeast(0.1);
@@ -112,6 +113,10 @@ Result<RuleSet> rulesFromJson(std::string_view text, std::string name) {
       limits.min = value.get<double>();
     } else if (value.is_object()) {
       for (const auto& [side, number] : value.items()) {
+        if (*rule == Rule::Diameter && side == "round" && number.is_boolean()) {
+          limits.round = number.get<bool>();
+          continue;
+        }
         if ((side != "min" && side != "max") || !limitValue(number)) {
           return badRules(key, u8"ожидается {\"min\": число, \"max\": число}.");
         }

@@ -33,6 +33,7 @@ std::string_view ruleName(Rule rule);
 struct Limits {
   std::optional<double> min;
   std::optional<double> max;
+  bool round = false;  // the diameter's: only a circle will do
 };
 
 struct RuleSet {
@@ -51,8 +52,9 @@ std::optional<RuleSet> builtInRules(std::string_view name);
 inline constexpr std::array<std::string_view, 3> kBuiltInRules = {"gost", "polymer", "rubber"};
 
 // A workshop's own limits, as JSON with the rules' names as keys: a number is a minimum,
-// {"min": .., "max": ..} either side, false or null leaves the rule out, and "ring-overfull"
-// takes true. The message, in Windows-1251, says what is wrong in the text.
+// {"min": .., "max": ..} either side ("diameter" also takes "round": true), false or null
+// leaves the rule out, and "ring-overfull" takes true. The message, in Windows-1251, says what is
+// wrong in the text.
 Result<RuleSet> rulesFromJson(std::string_view text, std::string name);
 
 // A built-in set by its name, or else the rules file of that name; the failure names the file.

@@ -84,6 +84,28 @@ TEST_F(CliCheckTest, AnOverfullRingAndSmallLettersAreFound) {
   EXPECT_GT(letters[0]["y_mm"].get<double>(), 10);
 }
 
+// The state seal is round only: an ellipse is found, with how much its axes differ; the
+// photopolymer rules take any shape.
+TEST_F(CliCheckTest, AnEllipseIsNoStateSeal) {
+  const std::vector<std::string> ellipse = {"--set", "shapeKind=4", "--set", "semiB=300"};
+  std::vector<std::string> gost = {"check", "--json"};
+  gost.insert(gost.end(), ellipse.begin(), ellipse.end());
+  const CliRun result = run(gost);
+  ASSERT_EQ(result.status, 3) << result.err;
+  bool found = false;
+  for (const nlohmann::json& finding : ofRule(findingsOf(result), "diameter")) {
+    if (finding["text"].get<std::string>().starts_with("Печать не круглая")) {
+      found = true;
+      EXPECT_NEAR(finding["measured_mm"].get<double>(), 38.16 - 32.7, 0.1);
+      EXPECT_EQ(finding["limit_mm"].get<double>(), 0);
+    }
+  }
+  EXPECT_TRUE(found) << result.out;
+  std::vector<std::string> polymer = {"check", "--rules", "polymer"};
+  polymer.insert(polymer.end(), ellipse.begin(), ellipse.end());
+  EXPECT_EQ(run(polymer).out.find("не круглая"), std::string::npos);
+}
+
 // Without the text indent the first ring's letters come within half a millimetre of the rim.
 TEST_F(CliCheckTest, LettersTooCloseToTheRim) {
   const CliRun indented = run({"check", "--rules", "polymer", "--json"});

@@ -14,6 +14,8 @@ TEST(Rules, BuiltInSets) {
   ASSERT_TRUE(gost);
   EXPECT_EQ((*gost)[Rule::Diameter]->min, 40);
   EXPECT_EQ((*gost)[Rule::Diameter]->max, 50);
+  EXPECT_TRUE((*gost)[Rule::Diameter]->round);
+  EXPECT_FALSE((*builtInRules("polymer"))[Rule::Diameter]->round);
   EXPECT_EQ((*gost)[Rule::RimWidth]->min, 1.3);
   EXPECT_EQ((*gost)[Rule::LetterHeight]->min, 1.5);
   EXPECT_FALSE((*gost)[Rule::GapWidth]);
@@ -33,13 +35,14 @@ TEST(Rules, BuiltInSets) {
 
 TEST(Rules, RulesFileTakesTheSameKeys) {
   const Result<RuleSet> rules = rulesFromJson(
-      R"({"diameter": {"min": 38, "max": 42}, "line-width": 0.2, "gap-width": null,
+      R"({"diameter": {"min": 38, "max": 42, "round": true}, "line-width": 0.2, "gap-width": null,
           "ring-overfull": false, "letter-height": {"max": 9}})",
       "shop");
   ASSERT_TRUE(rules) << rules.error();
   EXPECT_EQ(rules.value().name, "shop");
   EXPECT_EQ(rules.value()[Rule::Diameter]->min, 38);
   EXPECT_EQ(rules.value()[Rule::Diameter]->max, 42);
+  EXPECT_TRUE(rules.value()[Rule::Diameter]->round);
   EXPECT_EQ(rules.value()[Rule::LineWidth]->min, 0.2);
   EXPECT_FALSE(rules.value()[Rule::LineWidth]->max);
   EXPECT_FALSE(rules.value()[Rule::LetterHeight]->min);
@@ -58,6 +61,7 @@ TEST(Rules, MistakesInARulesFileAreNamed) {
       {R"({"line-widht": 0.1})", "line-widht"},
       {R"({"line-width": "0.1"})", "line-width"},
       {R"({"diameter": {"least": 40}})", "diameter"},
+      {R"({"line-width": {"round": true}})", "line-width"},
       {R"({"ring-overfull": 1})", "ring-overfull"},
       {"[1, 2]", "JSON"},
       {"{", "JSON"},
