@@ -26,16 +26,17 @@ constexpr std::array<std::pair<std::string_view, SealFormat>, 5> kExtensions{{
     {"eps", SealFormat::Eps},
 }};
 
-// The paper that reaches the square's border through paper: what lies outside the seal.
+// The paper that reaches the square's border through paper: what lies outside the seal. The
+// cells waiting to be spread from are numbered in 32 bits: the finest square has 6144^2.
 PixelMask paperOutside(const PixelMask& ink) {
   const int side = ink.width;
   PixelMask outside(side, side);
-  std::vector<std::size_t> stack;
+  std::vector<std::uint32_t> waiting;
   const auto reach = [&](int x, int y) {
     const std::size_t cell = static_cast<std::size_t>(y) * side + x;
     if (!ink.cells[cell] && !outside.cells[cell]) {
       outside.cells[cell] = 1;
-      stack.push_back(cell);
+      waiting.push_back(static_cast<std::uint32_t>(cell));
     }
   };
   for (int i = 0; i < side; ++i) {
@@ -44,18 +45,22 @@ PixelMask paperOutside(const PixelMask& ink) {
     reach(0, i);
     reach(side - 1, i);
   }
-  while (!stack.empty()) {
-    const int x = static_cast<int>(stack.back() % side);
-    const int y = static_cast<int>(stack.back() / side);
-    stack.pop_back();
-    if (x > 0)
+  while (!waiting.empty()) {
+    const int x = static_cast<int>(waiting.back() % static_cast<std::uint32_t>(side));
+    const int y = static_cast<int>(waiting.back() / static_cast<std::uint32_t>(side));
+    waiting.pop_back();
+    if (x > 0) {
       reach(x - 1, y);
-    if (x + 1 < side)
+    }
+    if (x + 1 < side) {
       reach(x + 1, y);
-    if (y > 0)
+    }
+    if (y > 0) {
       reach(x, y - 1);
-    if (y + 1 < side)
+    }
+    if (y + 1 < side) {
       reach(x, y + 1);
+    }
   }
   return outside;
 }
