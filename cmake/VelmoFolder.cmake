@@ -42,14 +42,14 @@ function(velmo_linked_source variable library folder source)
   set(${variable} ${CMAKE_BINARY_DIR}/sources/${library}/${folder}/${source} PARENT_SCOPE)
 endfunction()
 
-# velmo_source_options(library source... OPTIONS option...): compile options of the named
-# sources of the current folder's library.
+# velmo_source_options(library source... OPTIONS option...): compile options added to the
+# named sources of the current folder's library.
 function(velmo_source_options library)
   cmake_parse_arguments(ARG "" "" "OPTIONS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   foreach(source IN LISTS ARG_UNPARSED_ARGUMENTS)
     velmo_linked_source(linked ${library} ${folder} ${source})
-    set_source_files_properties(${linked} PROPERTIES COMPILE_OPTIONS "${ARG_OPTIONS}")
+    set_property(SOURCE ${linked} APPEND PROPERTY COMPILE_OPTIONS ${ARG_OPTIONS})
   endforeach()
 endfunction()
 
@@ -144,6 +144,11 @@ endfunction()
 # program sees them beside the libraries it links.
 add_library(velmo_test_support INTERFACE)
 velmo_expose(velmo_test_support INTERFACE tests tools)
+# GCC 12 at -O3 takes libstdc++'s own string concatenation ("a" + std::string) for an
+# overlapping copy (-Wrestrict, a known false warning of that compiler) in many tests; the
+# programs avoid the form, the tests and benchmarks are spared the warning in a release build.
+target_compile_options(velmo_test_support INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 # velmo_folder_tests(name SOURCES ... LIBS ...): the test program of one tests/<folder>/, every
 # test labelled "core" so that the sanitizer build can run just those.

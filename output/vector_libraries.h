@@ -2,10 +2,11 @@
 
 #include "platform/result.h"
 
-// cairo and potrace, which trace and write the seal's SVG and PDF curves, are loaded by the
-// first vector file a run writes rather than at every start: linked in, their libraries (cairo
-// brings X11's and pixman's) cost every start of either program 1.4 ms and 3 MiB, and most
-// runs write no vector file. The vector writer calls them as it would call them linked.
+// cairo and potrace, which trace and write the seal's SVG and PDF curves and draw a batch's
+// proof sheet, are loaded by the first such file a run writes rather than at every start:
+// linked in, their libraries (cairo brings X11's and pixman's) cost every start of either
+// program 1.4 ms and 3 MiB, and most runs write none. Their callers call them as they would
+// call them linked, once this has loaded them.
 namespace velmo {
 
 // Loads both libraries, once a run; their message, naming the library, when one cannot be

@@ -1,7 +1,7 @@
 // The vector libraries through the dynamic loader: each of their functions that the vector
-// writer calls is defined here and hands the call on to the library's own, looked up the first
-// time it is called. The program is not linked with the libraries, so these definitions are
-// the only ones it knows, and the loaded libraries keep calling their own.
+// writer and the proof sheet call is defined here and hands the call on to the library's own,
+// looked up the first time it is called. The program is not linked with the libraries, so these
+// definitions are the only ones it knows, and the loaded libraries keep calling their own.
 #include "output/vector_libraries.h"
 
 #include <cairo-pdf.h>
@@ -136,6 +136,51 @@ void cairo_set_fill_rule(cairo_t* cairo, cairo_fill_rule_t rule) {
 }
 void cairo_fill(cairo_t* cairo) {
   handOn<&cairo_fill>(cairoLibrary(), "cairo_fill", cairo);
+}
+void cairo_save(cairo_t* cairo) {
+  handOn<&cairo_save>(cairoLibrary(), "cairo_save", cairo);
+}
+void cairo_restore(cairo_t* cairo) {
+  handOn<&cairo_restore>(cairoLibrary(), "cairo_restore", cairo);
+}
+void cairo_translate(cairo_t* cairo, double tx, double ty) {
+  handOn<&cairo_translate>(cairoLibrary(), "cairo_translate", cairo, tx, ty);
+}
+void cairo_paint(cairo_t* cairo) {
+  handOn<&cairo_paint>(cairoLibrary(), "cairo_paint", cairo);
+}
+void cairo_show_page(cairo_t* cairo) {
+  handOn<&cairo_show_page>(cairoLibrary(), "cairo_show_page", cairo);
+}
+void cairo_set_source_surface(cairo_t* cairo, cairo_surface_t* surface, double x, double y) {
+  handOn<&cairo_set_source_surface>(cairoLibrary(), "cairo_set_source_surface", cairo, surface, x,
+                                    y);
+}
+cairo_surface_t* cairo_image_surface_create_from_png(const char* filename) {
+  return handOn<&cairo_image_surface_create_from_png>(
+      cairoLibrary(), "cairo_image_surface_create_from_png", filename);
+}
+int cairo_image_surface_get_width(cairo_surface_t* surface) {
+  return handOn<&cairo_image_surface_get_width>(cairoLibrary(), "cairo_image_surface_get_width",
+                                                surface);
+}
+int cairo_image_surface_get_height(cairo_surface_t* surface) {
+  return handOn<&cairo_image_surface_get_height>(cairoLibrary(), "cairo_image_surface_get_height",
+                                                 surface);
+}
+void cairo_select_font_face(cairo_t* cairo, const char* family, cairo_font_slant_t slant,
+                            cairo_font_weight_t weight) {
+  handOn<&cairo_select_font_face>(cairoLibrary(), "cairo_select_font_face", cairo, family, slant,
+                                  weight);
+}
+void cairo_set_font_size(cairo_t* cairo, double size) {
+  handOn<&cairo_set_font_size>(cairoLibrary(), "cairo_set_font_size", cairo, size);
+}
+void cairo_show_text(cairo_t* cairo, const char* text) {
+  handOn<&cairo_show_text>(cairoLibrary(), "cairo_show_text", cairo, text);
+}
+void cairo_text_extents(cairo_t* cairo, const char* text, cairo_text_extents_t* extents) {
+  handOn<&cairo_text_extents>(cairoLibrary(), "cairo_text_extents", cairo, text, extents);
 }
 
 potrace_param_t* potrace_param_default(void) {
