@@ -3,6 +3,7 @@
 // a message box goes to standard error.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "app/cli_seals.h"
 #include "app/main_window.h"
 #include "app/output_names.h"
+#include "app/seal_document.h"
 #include "output/pdf_printer.h"
 #include "platform/font_catalogue.h"
 
@@ -34,10 +36,18 @@ constexpr std::string_view kUsage =
     "       velmo-cli resave IN.v61 OUT.v61\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
     "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n"
+    "       velmo-cli stamp DOC.pdf [DESIGN.v61] -o OUT.pdf --at X,Y [--page N|last|all]"
+    " [--angle DEG]\n"
+    "                         [--password P] [--break-signatures] [--smear] [--scratch] [--auto]"
+    " [--seed N]\n"
     "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
     "       velmo-cli build IN.json -o OUT.v61\n"
     "render, merge and print also take --set NAME=VALUE (any number of times): the design"
-    " file's field NAME set to VALUE\n";
+    " file's field NAME set to VALUE\n"
+    "stamp puts the seal at its true size on page N (1 unless told) of DOC.pdf, its centre X,Y mm"
+    " from the page's\n"
+    "top-left corner as shown, turned DEG degrees counter-clockwise; its ink multiplies the page"
+    " under it\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -264,6 +274,117 @@ int print(std::vector<std::string> args) {
   return dialogs.status();
 }
 
+std::optional<double> parseNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// --page: a page number from 1, "last" or "all".
+std::optional<StampPages> parsePages(std::string_view text) {
+  if (text == "last") {
+    return StampPages{StampPages::Kind::Last, 0};
+  }
+  if (text == "all") {
+    return StampPages{StampPages::Kind::All, 0};
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < 1) {
+    return std::nullopt;
+  }
+  return StampPages{StampPages::Kind::Number, number};
+}
+
+// The options of stamp's own, taken out of the arguments; nothing for bad usage.
+std::optional<StampRequest> takeStampOptions(std::vector<std::string>& args) {
+  StampRequest request;
+  bool placed = false;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--at" && hasValue && !placed) {
+      const std::string_view at = args[++i];
+      const std::size_t comma = at.find(',');
+      const std::optional<double> x = parseNumber(at.substr(0, comma));
+      const std::optional<double> y =
+          comma == std::string_view::npos ? std::nullopt : parseNumber(at.substr(comma + 1));
+      if (!x || !y) {
+        return std::nullopt;
+      }
+      request.place.xMillimetres = *x;
+      request.place.yMillimetres = *y;
+      placed = true;
+    } else if (arg == "--angle" && hasValue) {
+      const std::optional<double> angle = parseNumber(args[++i]);
+      if (!angle || std::fabs(*angle) > 360) {
+        return std::nullopt;
+      }
+      request.place.angleDegrees = *angle;
+    } else if (arg == "--page" && hasValue) {
+      const std::optional<StampPages> pages = parsePages(args[++i]);
+      if (!pages) {
+        return std::nullopt;
+      }
+      request.pages = *pages;
+    } else if (arg == "--password" && hasValue) {
+      request.password = args[++i];
+    } else if (arg == "--break-signatures") {
+      request.breakSignatures = true;
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  if (!placed) {
+    return std::nullopt;
+  }
+  args = std::move(rest);
+  return request;
+}
+
+// The seal drawn as "render" draws it, with its effects, then put on the document.
+int stamp(std::vector<std::string> args) {
+  const std::optional<StampRequest> request = takeStampOptions(args);
+  if (!request) {
+    return usage();
+  }
+  const std::optional<CommandLine> line = parseOptions(args, kOutput | kEffects | kSettings);
+  if (!line || line->files.empty() || line->files.size() > 2 || !line->output ||
+      line->output->empty()) {
+    return usage();
+  }
+  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
+    return *refused;
+  }
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  DesignSource source;
+  if (line->files.size() == 2) {
+    source.file = line->files[1];
+  }
+  if (!prepareSeal(form, source, line->recipe)) {
+    return kFailed;
+  }
+  applyEffects(form, line->recipe);
+  const StampFailure failure = stampWithSeal(form, line->files[0], *line->output, *request);
+  fonts.saveAnswers();
+  if (failure.refusal != StampRefusal::None) {
+    dialogs.showMessage(failure.reason);
+    if (failure.refusal == StampRefusal::Signed) {
+      dialogs.report("чтобы всё же поставить печать, сломав подписи, добавьте --break-signatures");
+    } else if (failure.refusal == StampRefusal::Encrypted) {
+      dialogs.report("пароль документа даётся так: --password ПАРОЛЬ");
+    }
+  }
+  return dialogs.status();
+}
+
 int merge(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
       parseOptions(args, kOutput | kEffects | kSettings | kPicture);
@@ -311,6 +432,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "print") {
     return print(rest);
+  }
+  if (command == "stamp") {
+    return stamp(rest);
   }
   if (command == "merge") {
     return merge(rest);

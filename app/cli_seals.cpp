@@ -89,6 +89,12 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
   if (!prepareSeal(form, source, recipe)) {
     return kFailed;
   }
+  applyEffects(form, recipe);
+  saveSealPicture(form, picture);
+  return dialogs.status();
+}
+
+void applyEffects(TForm1& form, const SealRecipe& recipe) {
   for (Effect effect : recipe.effects) {
     switch (effect) {
       case Effect::Smear:
@@ -102,8 +108,6 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
         break;
     }
   }
-  saveSealPicture(form, picture);
-  return dialogs.status();
 }
 
 namespace {

@@ -88,6 +88,9 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 // begins with. False when the design could not be restored (the message is shown).
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
 
+// The recipe's effects on the seal page, in their order.
+void applyEffects(TForm1& form, const SealRecipe& recipe);
+
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
 // fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
 // seal, so a seal made in a batch is the seal a run of its own makes. The status: 0, or

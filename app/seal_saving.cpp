@@ -125,11 +125,12 @@ Bitmap sealAtScale(TForm1& form, int scale) {
   return sharpSeal(form, scale);
 }
 
+Color sliderInk(const TForm1& form) {
+  return sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
+}
+
 bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
-  // The ink comes from the sliders as they stand now, even if the seal was drawn in another
-  // colour, as the BMP's palette always has.
-  const Color ink =
-      sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
+  const Color ink = sliderInk(form);
   const int scale = request.scale;
   const Result<void> saved = saveSeal(request.fileName, request.format, sealAtScale(form, scale),
                                       scale, ink, request.engraving, form.Gauge2);

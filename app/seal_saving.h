@@ -6,6 +6,7 @@
 
 #include "output/seal_formats.h"
 #include "platform/bitmap.h"
+#include "platform/color.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
 
@@ -57,6 +58,10 @@ std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSetti
 // stages can draw it finer, each pixel of the working canvas becomes scale x scale pixels, so
 // the picture keeps its true size at the density asked for.
 Bitmap sealAtScale(TForm1& form, int scale);
+
+// The ink the sliders show now. Every file of the seal is written in it, even if the seal was
+// drawn in another colour, as the BMP's palette always has.
+Color sliderInk(const TForm1& form);
 
 // Writes the picture with the ink colour that the sliders show now; a failure is shown as the
 // window shows it. True when the file was written.

@@ -1,0 +1,241 @@
+// Protects velmo-cli stamp: the seal lands at its place and true size on the page as shown,
+// multiplied over the text, with the document's text and images as they were; and the
+// documents it must not change are refused with nothing written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/app/cli_fixture.h"
+#include "tests/output/printed_pdf.h"
+#include "tests/stamp/pdf_fixtures.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kDpi = 300;
+constexpr double kMillimetresPerPixel = 25.4 / kDpi;
+
+// A page drawn by pdftoppm as a viewer shows it (its crop box, turned), RGB.
+struct Page {
+  int width = 0;
+  int height = 0;
+  std::string rgb;
+  int channel(int x, int y, int c) const {
+    return static_cast<unsigned char>(rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c]);
+  }
+  // The seal's blue ink: blue well above red (at least half covered, on paper).
+  bool ink(int x, int y) const { return channel(x, y, 2) - channel(x, y, 0) > 127; }
+  bool dark(int x, int y, int limit) const {
+    return channel(x, y, 0) < limit && channel(x, y, 1) < limit && channel(x, y, 2) < limit;
+  }
+};
+
+Page drawnPage(const TemporaryFolder& folder, const std::string& pdf, int page,
+               const std::string& name) {
+  const std::string prefix = folder.file(name);
+  const test::CommandRun run =
+      test::runCommand("pdftoppm -cropbox -r " + std::to_string(kDpi) + " -f " + std::to_string(page) +
+                       " -l " + std::to_string(page) + " -singlefile " + quoted(pdf) + " " +
+                       quoted(prefix));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string bytes = readBytes(prefix + ".ppm");
+  Page drawn;
+  std::size_t at = 0;
+  const auto field = [&]() {
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) {
+      ++at;
+    }
+    const std::size_t start = at;
+    while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at]))) {
+      ++at;
+    }
+    return bytes.substr(start, at - start);
+  };
+  EXPECT_EQ(field(), "P6");
+  drawn.width = std::stoi(field());
+  drawn.height = std::stoi(field());
+  field();  // 255
+  drawn.rgb = bytes.substr(at + 1);
+  EXPECT_EQ(drawn.rgb.size(), static_cast<std::size_t>(drawn.width) * drawn.height * 3);
+  return drawn;
+}
+
+// The box of the ink, in pixels: left, top, right, bottom (inclusive).
+struct InkBox {
+  int left = 1 << 30;
+  int top = 1 << 30;
+  int right = -1;
+  int bottom = -1;
+  double centreX() const { return (left + right + 1) / 2.0 * kMillimetresPerPixel; }
+  double centreY() const { return (top + bottom + 1) / 2.0 * kMillimetresPerPixel; }
+  double width() const { return (right - left + 1) * kMillimetresPerPixel; }
+  double height() const { return (bottom - top + 1) * kMillimetresPerPixel; }
+};
+
+InkBox inkBox(const Page& page) {
+  InkBox box;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (page.ink(x, y)) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+    }
+  }
+  return box;
+}
+
+enum class Expect { Stamped, Refused };
+
+struct StampCase {
+  const char* name;
+  FixtureDocument document;
+  double x;  // the place asked, mm from the top-left of the page as shown
+  double y;
+  std::vector<std::string> options;  // besides -o and --at
+  int page = 1;                      // the page that gets the seal
+  Expect expect = Expect::Stamped;
+  const char* refusal = "";          // a part of the message for a refusal
+  bool encrypted = false;
+  bool damaged = false;
+};
+
+FixtureDocument pagesOf(std::vector<FixturePage> pages, bool signedForm = false) {
+  FixtureDocument document;
+  document.pages = std::move(pages);
+  document.signedForm = signedForm;
+  return document;
+}
+
+FixturePage underSeal(FixturePage page, double x, double y) {
+  page.underSeal = ShownPoint{x, y};
+  return page;
+}
+
+std::vector<StampCase> stampCases() {
+  const FixturePage a4;
+  FixturePage turned;
+  turned.rotate = 90;
+  FixturePage shifted;
+  shifted.left = 100;
+  shifted.bottom = 200;
+  shifted.right = 695;
+  shifted.top = 1042;
+  FixturePage cropped;
+  cropped.cropBox = "50 60 450 700";
+  return {
+      {"upright", pagesOf({underSeal(a4, 150, 200)}), 150, 200, {}},
+      {"turned_seal", pagesOf({underSeal(a4, 100, 120)}), 100, 120, {"--angle", "-12"}},
+      {"page_2_of_3", pagesOf({a4, underSeal(a4, 60, 60), a4}), 60, 60, {"--page", "2"}, 2},
+      {"last_page", pagesOf({a4, underSeal(a4, 160, 250)}), 160, 250, {"--page", "last"}, 2},
+      {"rotate_90", pagesOf({underSeal(turned, 230, 60)}), 230, 60, {}},
+      {"media_origin_not_0_0", pagesOf({underSeal(shifted, 105, 148)}), 105, 148, {}},
+      {"crop_box_inside_media_box", pagesOf({underSeal(cropped, 70, 100)}), 70, 100, {}},
+      {"signed_broken_when_asked", pagesOf({underSeal(a4, 150, 200)}, true), 150, 200,
+       {"--break-signatures"}},
+      {"encrypted", pagesOf({a4}), 100, 100, {}, 1, Expect::Refused, "зашифрован", true},
+      {"signed", pagesOf({a4}, true), 100, 100, {}, 1, Expect::Refused, "подписан"},
+      {"damaged", pagesOf({a4}), 100, 100, {}, 1, Expect::Refused, "повреждён", false, true},
+      {"page_it_lacks", pagesOf({a4, a4}), 100, 100, {"--page", "3"}, 1, Expect::Refused,
+       "нет страницы 3"},
+      {"off_the_page", pagesOf({a4}), 215, 100, {}, 1, Expect::Refused, "за краем страницы"},
+  };
+}
+
+class StampTable : public CliTest, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(StampTable, PutsTheSealInPlaceOrRefuses) {
+  const StampCase& c = GetParam();
+  const std::string document = folder.file("документ.pdf");
+  std::string bytes = fixturePdf(c.document);
+  if (c.damaged) {
+    bytes = bytes.substr(0, bytes.size() / 2) + "\x01\x02 garbage";
+  }
+  writeBytes(document, bytes);
+  if (c.encrypted) {
+    const std::string plain = folder.file("plain.pdf");
+    std::filesystem::rename(document, plain);
+    const test::CommandRun run = test::runCommand("qpdf --encrypt user owner 256 -- " +
+                                                  quoted(plain) + " " + quoted(document));
+    ASSERT_EQ(run.status, 0) << run.output;
+  }
+  const std::string before = readBytes(document);
+  const std::string output = folder.file("out.pdf");
+  std::vector<std::string> args{"stamp", document, "-o", output, "--at",
+                                std::to_string(c.x) + "," + std::to_string(c.y)};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const CliRun run = this->run(args, 60);
+  EXPECT_EQ(readBytes(document), before) << "the input is never changed";
+
+  if (c.expect == Expect::Refused) {
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("документ.pdf"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              c.encrypted ? 4 : 3)
+        << "nothing but the input, its plain source and the run's own output is left";
+    return;
+  }
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  // The seal's ink on a page of its own, to know its true size.
+  const std::string seal = folder.file("seal.pdf");
+  ASSERT_EQ(this->run({"render", "-o", seal}).status, 0);
+  const InkBox alone = inkBox(drawnPage(folder, seal, 1, "seal"));
+
+  for (std::size_t page = 1; page <= c.document.pages.size(); ++page) {
+    const Page was = drawnPage(folder, document, static_cast<int>(page), "was");
+    const Page now = drawnPage(folder, output, static_cast<int>(page), "now");
+    ASSERT_EQ(now.width, was.width);
+    ASSERT_EQ(now.height, was.height);
+    if (static_cast<int>(page) != c.page) {
+      EXPECT_EQ(now.rgb, was.rgb) << "page " << page << " is left as it was";
+      continue;
+    }
+    const InkBox box = inkBox(now);
+    ASSERT_GE(box.right, 0) << "no ink on the page";
+    EXPECT_NEAR(box.centreX(), c.x, 0.1);
+    EXPECT_NEAR(box.centreY(), c.y, 0.1);
+    EXPECT_NEAR(box.width(), alone.width(), 0.1);
+    EXPECT_NEAR(box.height(), alone.height(), 0.1);
+    EXPECT_NEAR(box.width(), 38.2, 0.3) << "the default seal's true size";
+    // Multiplied: the text under the ink stays as dark as it was.
+    int textUnderInk = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        if (was.dark(x, y, 60)) {
+          EXPECT_TRUE(now.dark(x, y, 90)) << "at " << x << ", " << y;
+          if (x >= 2 && x + 2 < now.width && (now.ink(x - 2, y) || now.ink(x + 2, y))) {
+            ++textUnderInk;
+          }
+          if (::testing::Test::HasFailure()) {
+            return;
+          }
+        }
+      }
+    }
+    EXPECT_GT(textUnderInk, 50) << "the text lies under the ink";
+  }
+  const auto text = [&](const std::string& pdf) {
+    return test::runCommand("pdftotext " + quoted(pdf) + " -").output;
+  };
+  EXPECT_EQ(text(output), text(document));
+  EXPECT_NE(text(output).find("Invoice 17"), std::string::npos);
+  const auto images = [&](const std::string& pdf) {
+    return test::runCommand("pdfimages -list " + quoted(pdf)).output;
+  };
+  EXPECT_EQ(images(output), images(document)) << "no image is added";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StampTable, ::testing::ValuesIn(stampCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmo
