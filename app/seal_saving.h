@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "output/seal_formats.h"
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
 
