@@ -113,9 +113,10 @@ StampOutcome stampOpened(qpdf::Document& pdf, std::string_view sealPdf,
     return {{}, damaged()};
   }
   if (*signedDocument && !request.breakSignatures) {
-    return {{}, refused(StampRefusal::Signed,
-                        u8"Документ подписан электронной подписью; любая правка файла сделает "
-                        u8"подписи недействительными.")};
+    return {{},
+            refused(StampRefusal::Signed,
+                    u8"Документ подписан электронной подписью; любая правка файла сделает "
+                    u8"подписи недействительными.")};
   }
   const std::optional<std::vector<qpdf::PageBox>> pages = pdf.pages();
   if (!pages) {

@@ -38,10 +38,9 @@ struct Page {
 Page drawnPage(const TemporaryFolder& folder, const std::string& pdf, int page,
                const std::string& name) {
   const std::string prefix = folder.file(name);
-  const test::CommandRun run =
-      test::runCommand("pdftoppm -cropbox -r " + std::to_string(kDpi) + " -f " + std::to_string(page) +
-                       " -l " + std::to_string(page) + " -singlefile " + quoted(pdf) + " " +
-                       quoted(prefix));
+  const test::CommandRun run = test::runCommand(
+      "pdftoppm -cropbox -r " + std::to_string(kDpi) + " -f " + std::to_string(page) + " -l " +
+      std::to_string(page) + " -singlefile " + quoted(pdf) + " " + quoted(prefix));
   EXPECT_EQ(run.status, 0) << run.output;
   const std::string bytes = readBytes(prefix + ".ppm");
   Page drawn;
@@ -100,7 +99,7 @@ struct StampCase {
   std::vector<std::string> options;  // besides -o and --at
   int page = 1;                      // the page that gets the seal
   Expect expect = Expect::Stamped;
-  const char* refusal = "";          // a part of the message for a refusal
+  const char* refusal = "";  // a part of the message for a refusal
   bool encrypted = false;
   bool damaged = false;
 };
@@ -136,12 +135,21 @@ std::vector<StampCase> stampCases() {
       {"rotate_90", pagesOf({underSeal(turned, 230, 60)}), 230, 60, {}},
       {"media_origin_not_0_0", pagesOf({underSeal(shifted, 105, 148)}), 105, 148, {}},
       {"crop_box_inside_media_box", pagesOf({underSeal(cropped, 70, 100)}), 70, 100, {}},
-      {"signed_broken_when_asked", pagesOf({underSeal(a4, 150, 200)}, true), 150, 200,
+      {"signed_broken_when_asked",
+       pagesOf({underSeal(a4, 150, 200)}, true),
+       150,
+       200,
        {"--break-signatures"}},
       {"encrypted", pagesOf({a4}), 100, 100, {}, 1, Expect::Refused, "зашифрован", true},
       {"signed", pagesOf({a4}, true), 100, 100, {}, 1, Expect::Refused, "подписан"},
       {"damaged", pagesOf({a4}), 100, 100, {}, 1, Expect::Refused, "повреждён", false, true},
-      {"page_it_lacks", pagesOf({a4, a4}), 100, 100, {"--page", "3"}, 1, Expect::Refused,
+      {"page_it_lacks",
+       pagesOf({a4, a4}),
+       100,
+       100,
+       {"--page", "3"},
+       1,
+       Expect::Refused,
        "нет страницы 3"},
       {"off_the_page", pagesOf({a4}), 215, 100, {}, 1, Expect::Refused, "за краем страницы"},
   };
@@ -166,8 +174,8 @@ TEST_P(StampTable, PutsTheSealInPlaceOrRefuses) {
   }
   const std::string before = readBytes(document);
   const std::string output = folder.file("out.pdf");
-  std::vector<std::string> args{"stamp", document, "-o", output, "--at",
-                                std::to_string(c.x) + "," + std::to_string(c.y)};
+  std::vector<std::string> args{"stamp", document, "-o",
+                                output,  "--at",   std::to_string(c.x) + "," + std::to_string(c.y)};
   args.insert(args.end(), c.options.begin(), c.options.end());
   const CliRun run = this->run(args, 60);
   EXPECT_EQ(readBytes(document), before) << "the input is never changed";

@@ -100,8 +100,8 @@ inline std::string fixturePdf(const FixtureDocument& document) {
     if (page.rotate != 0) {
       dictionary += " /Rotate " + std::to_string(page.rotate);
     }
-    dictionary += " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
-                  std::to_string(5 + 2 * i) + " 0 R >>";
+    dictionary += " /Resources << /Font << /F1 3 0 R >> >> /Contents " + std::to_string(5 + 2 * i) +
+                  " 0 R >>";
     objects.push_back(dictionary);
     const std::string content = fixtureContent(page, i);
     objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
@@ -127,8 +127,8 @@ inline std::string fixturePdf(const FixtureDocument& document) {
     std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
     pdf += entry;
   }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
   return pdf;
 }
 
