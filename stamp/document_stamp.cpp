@@ -65,6 +65,31 @@ PageFrame pageFrame(const qpdf::PageBox& box) {
   return {box.left, box.bottom, box.right, box.top, normalisedRotate(box.rotate)};
 }
 
+// Every page's box, once the tree is known to hold no more pages than a document has; or why
+// they cannot be read.
+struct PageList {
+  std::vector<qpdf::PageBox> boxes;
+  StampFailure failure;
+};
+
+PageList readPages(qpdf::Document& pdf) {
+  const std::optional<bool> tooMany = pdf.morePagesThan(kMaxDocumentPages);
+  if (tooMany == true) {
+    return {{},
+            {StampRefusal::TooManyPages, cp1251(u8"В документе больше ") +
+                                             std::to_string(kMaxDocumentPages) +
+                                             cp1251(u8" страниц: такой документ не читается.")}};
+  }
+  std::optional<std::vector<qpdf::PageBox>> pages;
+  if (tooMany == false) {
+    pages = pdf.pages();
+  }
+  if (!pages) {
+    return {{}, damaged()};
+  }
+  return {std::move(*pages), {}};
+}
+
 // The pages asked for, or why not.
 Result<std::vector<std::size_t>> chosenPages(const StampPages& pages, std::size_t count) {
   if (count == 0) {
@@ -118,11 +143,11 @@ StampOutcome stampOpened(qpdf::Document& pdf, std::string_view sealPdf,
                     u8"Документ подписан электронной подписью; любая правка файла сделает "
                     u8"подписи недействительными.")};
   }
-  const std::optional<std::vector<qpdf::PageBox>> pages = pdf.pages();
-  if (!pages) {
-    return {{}, damaged()};
+  const PageList pages = readPages(pdf);
+  if (pages.failure.refusal != StampRefusal::None) {
+    return {{}, pages.failure};
   }
-  const Result<std::vector<std::size_t>> chosen = chosenPages(request.pages, pages->size());
+  const Result<std::vector<std::size_t>> chosen = chosenPages(request.pages, pages.boxes.size());
   if (!chosen) {
     return {{}, {StampRefusal::NoSuchPage, chosen.error()}};
   }
@@ -132,7 +157,7 @@ StampOutcome stampOpened(qpdf::Document& pdf, std::string_view sealPdf,
   }
   std::vector<qpdf::Placement> placements;
   for (std::size_t index : chosen.value()) {
-    const PageFrame frame = pageFrame((*pages)[index]);
+    const PageFrame frame = pageFrame(pages.boxes[index]);
     if (!placeOnPage(frame, request.place)) {
       return {{}, offPage(frame, request.place, index)};
     }
@@ -163,12 +188,12 @@ Result<std::vector<ShownPage>> shownPages(std::string_view document,
   if (std::optional<StampFailure> refusal = openDocument(pdf, document, password)) {
     return Error{refusal->reason};
   }
-  const std::optional<std::vector<qpdf::PageBox>> pages = pdf.pages();
-  if (!pages) {
-    return Error{damaged().reason};
+  const PageList pages = readPages(pdf);
+  if (pages.failure.refusal != StampRefusal::None) {
+    return Error{pages.failure.reason};
   }
   std::vector<ShownPage> shown;
-  for (const qpdf::PageBox& box : *pages) {
+  for (const qpdf::PageBox& box : pages.boxes) {
     const PageFrame frame = pageFrame(box);
     shown.push_back({frame.shownWidth(), frame.shownHeight()});
   }

@@ -20,6 +20,9 @@ inline constexpr std::u8string_view kStampFailed = u8"Не удалось пос
 
 // Larger documents are refused before they are read: a reader is bounded.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{512} << 20;
+// More pages than this are refused before the pages are read: qpdf keeps every page it reads,
+// and a document of a million pages would take seconds and gigabytes.
+inline constexpr std::size_t kMaxDocumentPages = 50000;
 
 // Which pages get the seal: one page (numbered from 1), the last, or all.
 struct StampPages {
@@ -47,6 +50,7 @@ enum class StampRefusal {
   Encrypted,
   WrongPassword,
   Signed,
+  TooManyPages,
   NoSuchPage,
   OffPage,
   Unwritten,

@@ -181,6 +181,34 @@ std::optional<bool> Document::isSigned() {
   });
 }
 
+std::optional<bool> Document::morePagesThan(std::size_t limit) {
+  return guarded([&] {
+    // Every kid listed counts as a page until it is read, so the count only overstates and
+    // the walk stops as soon as it passes the limit.
+    std::size_t listed = 0;
+    std::vector<QPDFObjectHandle> nodes{state_->pdf.getRoot().getKey("/Pages")};
+    std::set<QPDFObjGen> seen;
+    while (!nodes.empty()) {
+      QPDFObjectHandle node = nodes.back();
+      nodes.pop_back();
+      QPDFObjectHandle kids = node.isDictionary() ? node.getKey("/Kids") : QPDFObjectHandle();
+      if (!kids.isArray() || (node.isIndirect() && !seen.insert(node.getObjGen()).second)) {
+        continue;
+      }
+      listed += static_cast<std::size_t>(kids.getArrayNItems());
+      if (listed > limit) {
+        return true;
+      }
+      for (QPDFObjectHandle kid : kids.aitems()) {
+        if (kid.isDictionary() && kid.hasKey("/Kids")) {
+          nodes.push_back(kid);
+        }
+      }
+    }
+    return false;
+  });
+}
+
 std::optional<std::vector<PageBox>> Document::pages() {
   std::optional<std::vector<PageBox>> boxes = guarded([&] {
     std::vector<PageBox> all;

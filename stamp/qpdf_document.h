@@ -52,6 +52,10 @@ class Document {
   bool encrypted() const;
   // The form says signatures exist, or a signature field holds one.
   std::optional<bool> isSigned();
+  // Whether the page tree holds more than `limit` pages, found by visiting no more than about
+  // `limit` of its nodes (a page tree is read whole before anything can be done with it, and
+  // qpdf keeps each page it reads); nothing when the tree is damaged.
+  std::optional<bool> morePagesThan(std::size_t limit);
   // Every page's box, or nothing when the page tree is damaged (warnings count as damage:
   // a document qpdf had to mend could lose parts when rewritten).
   std::optional<std::vector<PageBox>> pages();

@@ -245,5 +245,64 @@ TEST_P(StampTable, PutsTheSealInPlaceOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Cases, StampTable, ::testing::ValuesIn(stampCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Documents made to wear a reader out: each is answered within 5 seconds and 600 MB.
+struct BoundCase {
+  const char* name;
+  std::string (*document)();
+  int status;
+  const char* message;  // a part of what is said, if anything
+};
+
+std::string millionPages() {
+  constexpr int kPages = 1000000;
+  std::string kids;
+  for (int i = 0; i < kPages; ++i) {
+    kids += std::to_string(i + 3) + " 0 R ";
+  }
+  std::vector<std::string> objects{
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [" + kids + "] /Count 1000000 /MediaBox [0 0 595 842] >>"};
+  objects.resize(kPages + 2, "<< /Type /Page /Parent 2 0 R >>");
+  return pdfOfObjects(objects);
+}
+
+std::string pageTreeLoop() {
+  return pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                       "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2 >>",
+                       "<< /Type /Pages /Parent 2 0 R /Kids [2 0 R] /Count 1 >>"});
+}
+
+std::string hundredMegabytes() {
+  const std::string content = "%" + std::string(100 << 20, 'x') + "\n0 g 10 10 100 100 re f\n";
+  return pdfOfObjects(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>",
+       "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"});
+}
+
+class BoundedReading : public CliTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(BoundedReading, AnswersWithinTimeAndMemory) {
+  const BoundCase& c = GetParam();
+  const std::string document = folder.file("big.pdf");
+  writeBytes(document, c.document());
+  const std::string output = folder.file("out.pdf");
+  const std::string command = "ulimit -v 614400; timeout -s KILL 5 " + quoted(VELMO_CLI_PATH) +
+                              " stamp " + quoted(document) + " -o " + quoted(output) +
+                              " --at 100,100 2>" + quoted(folder.file("err.txt"));
+  const test::CommandRun run = test::runCommand("bash -c " + quoted(command));
+  const std::string said = readBytes(folder.file("err.txt"));
+  EXPECT_EQ(run.status, c.status) << said;
+  EXPECT_NE(said.find(c.message), std::string::npos) << said;
+  EXPECT_EQ(std::filesystem::exists(output), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BoundedReading,
+    ::testing::Values(BoundCase{"million_pages", millionPages, 2, "больше 50000 страниц"},
+                      BoundCase{"page_tree_loop", pageTreeLoop, 2, "повреждён"},
+                      BoundCase{"hundred_megabytes", hundredMegabytes, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velmo
