@@ -75,6 +75,12 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
       QStringLiteral("Просмотр печати в большом окне (также двойной щелчок по печати)"));
   viewerButton_->setGeometry(form_.Button8.bounds.right + 4, render.top, 22, render.height());
   connect(viewerButton_, &QToolButton::clicked, this, [this] { showViewer(); });
+  stampButton_ = new QPushButton(QStringLiteral("На документ…"), &window_);
+  stampButton_->setObjectName(QStringLiteral("stampDocumentButton"));
+  stampButton_->setToolTip(QStringLiteral(
+      "Поставить печать на документ PDF: в истинную величину, краской поверх текста"));
+  stampButton_->setGeometry(viewerButton_->geometry().right() + 4, render.top, 96, render.height());
+  connect(stampButton_, &QPushButton::clicked, this, [this] { showStamper(); });
   renderAtOnce_ = new QCheckBox(QStringLiteral("Сразу"), &window_);
   renderAtOnce_->setObjectName(QStringLiteral("renderAtOnce"));
   renderAtOnce_->setToolTip(QStringLiteral(
@@ -87,7 +93,8 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
   connect(renderAtOnce_, &QCheckBox::toggled, this, &WindowCommands::setRenderAtOnce);
   if (QWidget* exportButton = window_.widgetFor(form_.Button8)) {
     QWidget::setTabOrder(exportButton, viewerButton_);
-    QWidget::setTabOrder(viewerButton_, renderAtOnce_);
+    QWidget::setTabOrder(viewerButton_, stampButton_);
+    QWidget::setTabOrder(stampButton_, renderAtOnce_);
   }
 
   // The mark of a preview that no longer shows the design.
@@ -152,6 +159,7 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
 
 WindowCommands::~WindowCommands() {
   delete viewer_;
+  delete stamper_;
 }
 
 QAction& WindowCommands::action(const char* objectName) const {
@@ -218,6 +226,7 @@ void WindowCommands::undoOrRedo(bool undo) {
 void WindowCommands::showState() {
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
+  stampButton_->setVisible(sealPage);
   renderAtOnce_->setVisible(sealPage);
   for (const auto& [bar, value] : sliderValues_) {
     value->setText(QString::number(bar->position));
@@ -237,6 +246,25 @@ void WindowCommands::showState() {
   }
   if (viewer_ && viewer_->isVisible()) {
     viewer_->setImage(toQImage(form_.Image5.canvas.bitmap()));
+  }
+  if (stamper_ && stamper_->isVisible()) {
+    stamper_->refreshSeal();
+  }
+}
+
+void WindowCommands::showStamper() {
+  const std::optional<std::string> document = form_.dialogs().chooseFileToOpen(
+      toBytes(QStringLiteral("Документ, на который поставить печать")), "PDF|*.pdf", "pdf");
+  if (!document || document->empty()) {
+    return;
+  }
+  if (!stamper_) {
+    stamper_ = new DocumentStamper(form_, &window_);
+  }
+  if (stamper_->openDocument(QString::fromStdString(*document))) {
+    stamper_->show();
+    stamper_->raise();
+    stamper_->activateWindow();
   }
 }
 

@@ -5,11 +5,13 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "window/document_stamper.h"
 #include "window/seal_viewer.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 // What the main window does around its controls, as desktop programs do: the keyboard
@@ -33,6 +35,10 @@ class WindowCommands : public QObject {
   // The large view of the seal, made when first shown.
   SealViewer* viewer() const { return viewer_; }
   void showViewer();
+  // "На документ…": the document chosen, its pages with the seal over them; made when first
+  // asked for.
+  DocumentStamper* stamper() const { return stamper_; }
+  void showStamper();
   // Records the typing that waits for its pause (the window test and undo use it).
   void settleTyping();
 
@@ -59,10 +65,12 @@ class WindowCommands : public QObject {
   bool closeConfirmed_ = false;
   QCheckBox* renderAtOnce_ = nullptr;
   QToolButton* viewerButton_ = nullptr;
+  QPushButton* stampButton_ = nullptr;
   QLabel* staleMark_ = nullptr;
   std::vector<std::pair<const TrackBar*, QLabel*>> sliderValues_;
   std::vector<QLabel*> centreTitles_;
   QPointer<SealViewer> viewer_;
+  QPointer<DocumentStamper> stamper_;
 };
 
 // The user setting of "Сразу" (QSettings), off until the user turns it on.

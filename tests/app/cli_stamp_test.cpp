@@ -12,82 +12,11 @@
 
 #include "tests/app/cli_fixture.h"
 #include "tests/output/printed_pdf.h"
+#include "tests/stamp/drawn_page.h"
 #include "tests/stamp/pdf_fixtures.h"
 
 namespace velmo {
 namespace {
-
-constexpr int kDpi = 300;
-constexpr double kMillimetresPerPixel = 25.4 / kDpi;
-
-// A page drawn by pdftoppm as a viewer shows it (its crop box, turned), RGB.
-struct Page {
-  int width = 0;
-  int height = 0;
-  std::string rgb;
-  int channel(int x, int y, int c) const {
-    return static_cast<unsigned char>(rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c]);
-  }
-  // The seal's blue ink: blue well above red (at least half covered, on paper).
-  bool ink(int x, int y) const { return channel(x, y, 2) - channel(x, y, 0) > 127; }
-  bool dark(int x, int y, int limit) const {
-    return channel(x, y, 0) < limit && channel(x, y, 1) < limit && channel(x, y, 2) < limit;
-  }
-};
-
-Page drawnPage(const TemporaryFolder& folder, const std::string& pdf, int page,
-               const std::string& name) {
-  const std::string prefix = folder.file(name);
-  const test::CommandRun run = test::runCommand(
-      "pdftoppm -cropbox -r " + std::to_string(kDpi) + " -f " + std::to_string(page) + " -l " +
-      std::to_string(page) + " -singlefile " + quoted(pdf) + " " + quoted(prefix));
-  EXPECT_EQ(run.status, 0) << run.output;
-  const std::string bytes = readBytes(prefix + ".ppm");
-  Page drawn;
-  std::size_t at = 0;
-  const auto field = [&]() {
-    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) {
-      ++at;
-    }
-    const std::size_t start = at;
-    while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at]))) {
-      ++at;
-    }
-    return bytes.substr(start, at - start);
-  };
-  EXPECT_EQ(field(), "P6");
-  drawn.width = std::stoi(field());
-  drawn.height = std::stoi(field());
-  field();  // 255
-  drawn.rgb = bytes.substr(at + 1);
-  EXPECT_EQ(drawn.rgb.size(), static_cast<std::size_t>(drawn.width) * drawn.height * 3);
-  return drawn;
-}
-
-// The box of the ink, in pixels: left, top, right, bottom (inclusive).
-struct InkBox {
-  int left = 1 << 30;
-  int top = 1 << 30;
-  int right = -1;
-  int bottom = -1;
-  double centreX() const { return (left + right + 1) / 2.0 * kMillimetresPerPixel; }
-  double centreY() const { return (top + bottom + 1) / 2.0 * kMillimetresPerPixel; }
-  double width() const { return (right - left + 1) * kMillimetresPerPixel; }
-  double height() const { return (bottom - top + 1) * kMillimetresPerPixel; }
-};
-
-InkBox inkBox(const Page& page) {
-  InkBox box;
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      if (page.ink(x, y)) {
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-               std::max(box.bottom, y)};
-      }
-    }
-  }
-  return box;
-}
 
 enum class Expect { Stamped, Refused };
 
@@ -201,6 +130,7 @@ TEST_P(StampTable, PutsTheSealInPlaceOrRefuses) {
   for (std::size_t page = 1; page <= c.document.pages.size(); ++page) {
     const Page was = drawnPage(folder, document, static_cast<int>(page), "was");
     const Page now = drawnPage(folder, output, static_cast<int>(page), "now");
+    ASSERT_GT(was.width, 0) << "pdftoppm draws the document";
     ASSERT_EQ(now.width, was.width);
     ASSERT_EQ(now.height, was.height);
     if (static_cast<int>(page) != c.page) {
