@@ -11,7 +11,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -86,8 +89,8 @@ double StampPageView::pageHeight() const {
 }
 
 void StampPageView::fitSize() {
-  setMinimumSize(static_cast<int>(pageWidth() * zoom_) + 2 * margin,
-                 static_cast<int>(pageHeight() * zoom_) + 2 * margin);
+  setFixedSize(static_cast<int>(pageWidth() * zoom_) + 2 * margin,
+               static_cast<int>(pageHeight() * zoom_) + 2 * margin);
 }
 
 QPointF StampPageView::viewPoint(double xMillimetres, double yMillimetres) const {
@@ -254,9 +257,14 @@ DocumentStamper::DocumentStamper(TForm1& form, QWidget* parent)
   bar->addWidget(zoom_);
   bar->addStretch();
   bar->addWidget(save_);
+  // A page at its true size is often taller than the screen.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("stampPageScroll"));
+  scroll_->setWidget(view_);
+  scroll_->setBackgroundRole(QPalette::Dark);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
-  layout->addWidget(view_, 1, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(scroll_, 1);
 
   connect(view_, &StampPageView::placeChanged, this, &DocumentStamper::showPlace);
   connect(view_, &StampPageView::zoomAsked, this, [this](double zoom) {
@@ -308,6 +316,18 @@ bool DocumentStamper::openDocument(const QString& fileName) {
                          std::round(view_->pageHeight() * 0.8), 0};
   view_->setPlace(start);
   showPlace(start);
+  // As much of the page as the screen holds, the seal in sight.
+  if (!isVisible()) {
+    const QSize wanted = view_->size() + QSize(40, 80);
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(wanted.width(), room.width() * 9 / 10),
+           std::min(wanted.height(), room.height() * 9 / 10));
+  }
+  // Once the window is laid out.
+  QTimer::singleShot(0, this, [this, start] {
+    const QPointF centre = view_->viewPoint(start.xMillimetres, start.yMillimetres);
+    scroll_->ensureVisible(static_cast<int>(centre.x()), static_cast<int>(centre.y()), 150, 150);
+  });
   return true;
 }
 
@@ -338,7 +358,6 @@ void DocumentStamper::showPage() {
   view_->setPage(page->renderToImage(dpi, dpi), view_->zoom());
   x_->setMaximum(view_->pageWidth());
   y_->setMaximum(view_->pageHeight());
-  adjustSize();
 }
 
 void DocumentStamper::showPlace(const StampPlace& place) {

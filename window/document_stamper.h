@@ -11,6 +11,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace Poppler {
@@ -105,6 +106,7 @@ class DocumentStamper : public QWidget {
   QString fileName_;
   std::unique_ptr<Poppler::Document> document_;
   StampPageView* view_;
+  QScrollArea* scroll_;
   QSpinBox* page_;
   QLabel* pageCount_;
   QDoubleSpinBox* x_;
