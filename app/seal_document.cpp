@@ -4,13 +4,28 @@
 #include "app/seal_saving.h"
 #include "output/seal_formats.h"
 #include "platform/failure_message.h"
+#include "stamp/seal_mask.h"
+
+#include <algorithm>
 
 namespace velmo {
 
+namespace {
+
+bool aged(const SealRecord& seal) {
+  return std::any_of(seal.effects.begin(), seal.effects.end(),
+                     [](const SealEffect& effect) { return effect.kind != SealEffect::Kind::Ink; });
+}
+
+}  // namespace
+
 Result<std::string> sealPdfForDocument(TForm1& form) {
-  const Result<std::string> pdf =
-      encodeSeal(SealFormat::Pdf, sealAtScale(form, kDefaultTraceScale), kDefaultTraceScale,
-                 sliderInk(form), Engraving{}, form.Gauge2);
+  const Bitmap seal = sealAtScale(form, kDefaultTraceScale);
+  if (aged(form.sealRecord)) {
+    return sealMaskPdf(seal, kDefaultTraceScale, sliderInk(form));
+  }
+  const Result<std::string> pdf = encodeSeal(SealFormat::Pdf, seal, kDefaultTraceScale,
+                                             sliderInk(form), Engraving{}, form.Gauge2);
   form.Gauge2.show(false);
   return pdf;
 }

@@ -11,8 +11,9 @@ namespace velmo {
 
 class TForm1;
 
-// The seal now on the working canvas as its own one-page PDF, traced from the seal drawn four
-// times finer, in the ink the sliders show.
+// The seal now on the working canvas as its own one-page PDF, from the seal drawn four times
+// finer, in the ink the sliders show: traced into curves, or as an image mask when it is aged
+// (see stamp/seal_mask.h).
 Result<std::string> sealPdfForDocument(TForm1& form);
 
 // The document with the seal on it, written to `outputFile`; the failure names the file.

@@ -122,6 +122,35 @@ auto guarded(Step step) -> decltype(std::optional(step())) {
 
 }  // namespace
 
+std::optional<std::string> maskPdf(const std::string& bits, int side, double points, double red,
+                                   double green, double blue) {
+  return guarded([&] {
+    QPDF pdf;
+    pdf.emptyPDF();
+    QPDFObjectHandle mask = QPDFObjectHandle::newStream(&pdf, bits);
+    mask.replaceDict(QPDFObjectHandle::parse(
+        "<< /Type /XObject /Subtype /Image /ImageMask true /BitsPerComponent 1 /Width " +
+        std::to_string(side) + " /Height " + std::to_string(side) + " /Decode [1 0] >>"));
+    const std::string size = number(points);
+    const std::string content = "q " + number(red) + " " + number(green) + " " + number(blue) +
+                                " rg " + size + " 0 0 " + size + " 0 0 cm /Seal Do Q\n";
+    QPDFObjectHandle page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 " + size + " " + size + "] >>"));
+    page.replaceKey("/Resources", QPDFObjectHandle::parse("<< >>"));
+    page.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+    page.getKey("/Resources").getKey("/XObject").replaceKey("/Seal", mask);
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setCompressStreams(true);
+    writer.setStaticID(true);
+    writer.write();
+    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+  });
+}
+
 struct Document::State {
   QPDF pdf;
   // The seal's own file: its streams are copied into the document only when it is written.

@@ -40,6 +40,12 @@ struct Placement {
   std::array<double, 6> matrix{};
 };
 
+// A one-page PDF `points` square whose page fills a 1-bit image mask in the colour r, g, b
+// (0..1): `bits` holds `side` rows of (side + 7) / 8 bytes, the most significant bit leftmost,
+// a set bit ink. Nothing when qpdf fails.
+std::optional<std::string> maskPdf(const std::string& bits, int side, double points, double red,
+                                   double green, double blue);
+
 class Document {
  public:
   Document();

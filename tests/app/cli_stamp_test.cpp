@@ -175,6 +175,38 @@ TEST_P(StampTable, PutsTheSealInPlaceOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Cases, StampTable, ::testing::ValuesIn(stampCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class StampAged : public CliTest {};
+
+// An aged seal goes in as a 1-bit mask four times finer than the working canvas, still
+// multiplied and at its place: its thousands of specks traced into curves would make the
+// document megabytes larger.
+TEST_F(StampAged, GoesInAsAnImageMask) {
+  FixtureDocument document;
+  document.pages[0].underSeal = ShownPoint{100, 150};
+  const std::string input = folder.file("act.pdf");
+  writeBytes(input, fixturePdf(document));
+  const std::string output = folder.file("out.pdf");
+  const CliRun run = this->run(
+      {"stamp", input, "-o", output, "--at", "100,150", "--smear", "--scratch", "--seed", "7"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string images = test::runCommand("pdfimages -list " + quoted(output)).output;
+  EXPECT_NE(images.find("stencil  3072  3072"), std::string::npos) << images;
+  EXPECT_LT(std::filesystem::file_size(output), 300000u);
+  const Page was = drawnPage(folder, input, 1, "was");
+  const Page now = drawnPage(folder, output, 1, "now");
+  ASSERT_GT(now.width, 0);
+  const InkBox box = inkBox(now);
+  EXPECT_NEAR(box.centreX(), 100, 0.3);  // the specks at the rim make the edge ragged
+  EXPECT_NEAR(box.centreY(), 150, 0.3);
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (was.dark(x, y, 60)) {
+        ASSERT_TRUE(now.dark(x, y, 90)) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 // Documents made to wear a reader out: each is answered within 5 seconds and 600 MB.
 struct BoundCase {
   const char* name;
