@@ -207,7 +207,8 @@ TEST_F(StampAged, GoesInAsAnImageMask) {
   }
 }
 
-// Documents made to wear a reader out: each is answered within 5 seconds and 600 MB.
+// Documents made to wear a reader out: each is answered within 5 seconds of the processor and
+// 600 MB.
 struct BoundCase {
   const char* name;
   std::string (*document)();
@@ -249,9 +250,11 @@ TEST_P(BoundedReading, AnswersWithinTimeAndMemory) {
   const std::string document = folder.file("big.pdf");
   writeBytes(document, c.document());
   const std::string output = folder.file("out.pdf");
-  const std::string command = "ulimit -v 614400; timeout -s KILL 5 " + quoted(VELMO_CLI_PATH) +
-                              " stamp " + quoted(document) + " -o " + quoted(output) +
-                              " --at 100,100 2>" + quoted(folder.file("err.txt"));
+  // Five seconds of the processor's time, so that other work on the machine does not count;
+  // the clock's bound only stops a hang.
+  const std::string command = "ulimit -v 614400 -t 5; timeout -s KILL 60 " +
+                              quoted(VELMO_CLI_PATH) + " stamp " + quoted(document) + " -o " +
+                              quoted(output) + " --at 100,100 2>" + quoted(folder.file("err.txt"));
   const test::CommandRun run = test::runCommand("bash -c " + quoted(command));
   const std::string said = readBytes(folder.file("err.txt"));
   EXPECT_EQ(run.status, c.status) << said;
