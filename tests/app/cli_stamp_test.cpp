@@ -251,10 +251,16 @@ TEST_P(BoundedReading, AnswersWithinTimeAndMemory) {
   writeBytes(document, c.document());
   const std::string output = folder.file("out.pdf");
   // Five seconds of the processor's time, so that other work on the machine does not count;
-  // the clock's bound only stops a hang.
-  const std::string command = "ulimit -v 614400 -t 5; timeout -s KILL 60 " +
-                              quoted(VELMO_CLI_PATH) + " stamp " + quoted(document) + " -o " +
-                              quoted(output) + " --at 100,100 2>" + quoted(folder.file("err.txt"));
+  // the clock's bound only stops a hang. The address sanitizer's own memory and slowness hide
+  // the program's, so there the answer alone is checked.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string bounds;
+#else
+  const std::string bounds = "ulimit -v 614400 -t 5; ";
+#endif
+  const std::string command = bounds + "timeout -s KILL 60 " + quoted(VELMO_CLI_PATH) + " stamp " +
+                              quoted(document) + " -o " + quoted(output) + " --at 100,100 2>" +
+                              quoted(folder.file("err.txt"));
   const test::CommandRun run = test::runCommand("bash -c " + quoted(command));
   const std::string said = readBytes(folder.file("err.txt"));
   EXPECT_EQ(run.status, c.status) << said;
