@@ -182,24 +182,6 @@ StampOutcome stampDocument(std::string_view document, std::string_view sealPdf,
   return stampOpened(pdf, sealPdf, request);
 }
 
-Result<std::vector<ShownPage>> shownPages(std::string_view document,
-                                          const std::optional<std::string>& password) {
-  qpdf::Document pdf;
-  if (std::optional<StampFailure> refusal = openDocument(pdf, document, password)) {
-    return Error{refusal->reason};
-  }
-  const PageList pages = readPages(pdf);
-  if (pages.failure.refusal != StampRefusal::None) {
-    return Error{pages.failure.reason};
-  }
-  std::vector<ShownPage> shown;
-  for (const qpdf::PageBox& box : pages.boxes) {
-    const PageFrame frame = pageFrame(box);
-    shown.push_back({frame.shownWidth(), frame.shownHeight()});
-  }
-  return shown;
-}
-
 StampFailure stampFile(const std::string& documentFile, const std::string& outputFile,
                        std::string_view sealPdf, const StampRequest& request) {
   const auto failed = [](const std::string& file, StampRefusal refusal, const std::string& why) {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/result.h"
 #include "stamp/stamp_place.h"
@@ -61,12 +60,6 @@ struct StampFailure {
   std::string reason;  // a Russian sentence in Windows-1251, naming no file
 };
 
-// A page as the reader sees it, in points: for placing and showing the seal.
-struct ShownPage {
-  double width = 0;
-  double height = 0;
-};
-
 // The document with the seal on the pages asked, or why not. `sealPdf` is the seal's own
 // one-page PDF, as the seal's PDF writer makes it.
 struct StampOutcome {
@@ -76,11 +69,6 @@ struct StampOutcome {
 };
 StampOutcome stampDocument(std::string_view document, std::string_view sealPdf,
                            const StampRequest& request);
-
-// The pages of a document as shown, for a window that places the seal; a failure as
-// stampDocument would refuse the document.
-Result<std::vector<ShownPage>> shownPages(std::string_view document,
-                                          const std::optional<std::string>& password);
 
 // Reads `documentFile`, stamps it and writes `outputFile` through a file beside it that is
 // renamed over it only when whole, so a refusal or a failure writes nothing and the input is
