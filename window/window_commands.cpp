@@ -253,6 +253,11 @@ void WindowCommands::showState() {
 }
 
 void WindowCommands::showStamper() {
+  if (!form_.sealRecord.drawn) {
+    form_.dialogs().showMessage(
+        toBytes(QStringLiteral("Печати ещё нет: сначала нажмите «Создать!».")));
+    return;
+  }
   const std::optional<std::string> document = form_.dialogs().chooseFileToOpen(
       toBytes(QStringLiteral("Документ, на который поставить печать")), "PDF|*.pdf", "pdf");
   if (!document || document->empty()) {

@@ -82,6 +82,19 @@ class DocumentStamperTest : public QObject, private FormUnderTest {
     folder_.reset();
   }
 
+  void asksForTheSealFirst() {
+    dropForm();
+    makeForm();
+    showWindow();
+    QTest::mouseClick(&widget(form_->Button3), Qt::LeftButton);
+    dialogs_->files.push_back(writeDocument(FixtureDocument{}, "one.pdf"));
+    QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("stampDocumentButton")),
+                      Qt::LeftButton);
+    QCOMPARE(commands().stamper(), nullptr);
+    QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+    QVERIFY(cp1251ToUtf8(dialogs_->messages.front()).find("Создать!") != std::string::npos);
+  }
+
   void showsTheChosenDocumentsPages() {
     FixtureDocument document;
     document.pages = {FixturePage{}, FixturePage{}, FixturePage{}};
