@@ -6,7 +6,9 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -291,16 +293,30 @@ int DocumentStamper::pageNumber() const {
 
 bool DocumentStamper::openDocument(const QString& fileName) {
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(fileName);
-  if (!document || document->isLocked() || document->numPages() < 1) {
-    const std::string why =
-        cp1251(!document ? u8"Файл не читается как документ PDF."
-               : document->isLocked() ? u8"Документ зашифрован: откройте его паролем в velmo-cli "
-                                        u8"stamp --password."
-                                      : u8"В документе нет ни одной страницы.");
+  std::optional<std::string> password;
+  // An encrypted document opens with its password, asked again until it fits or is cancelled.
+  QString asking = QStringLiteral("Документ «") + QFileInfo(fileName).fileName() +
+                   QStringLiteral("» зашифрован. Его пароль:");
+  while (document && document->isLocked()) {
+    bool given = false;
+    const QString typed = QInputDialog::getText(this, QStringLiteral("Пароль документа"), asking,
+                                                QLineEdit::Password, QString(), &given);
+    if (!given) {
+      return false;
+    }
+    document = Poppler::Document::load(fileName, typed.toUtf8(), typed.toUtf8());
+    password = typed.toStdString();
+    asking = QStringLiteral("Пароль не подходит. Пароль документа «") +
+             QFileInfo(fileName).fileName() + QStringLiteral("»:");
+  }
+  if (!document || document->numPages() < 1) {
+    const std::string why = cp1251(!document ? u8"Файл не читается как документ PDF."
+                                             : u8"В документе нет ни одной страницы.");
     form_.dialogs().showMessage(
         failureMessage(kStampFailed, shownFileName(fileName.toStdString()), why));
     return false;
   }
+  password_ = password;
   document->setRenderHint(Poppler::Document::Antialiasing);
   document->setRenderHint(Poppler::Document::TextAntialiasing);
   document_ = std::move(document);
@@ -383,6 +399,7 @@ void DocumentStamper::saveDocument() {
   StampRequest request;
   request.place = view_->place();
   request.pages = {StampPages::Kind::Number, page_->value()};
+  request.password = password_;
   StampFailure failure = stampWithSeal(form_, fileName_.toStdString(), *output, request);
   if (failure.refusal == StampRefusal::Signed &&
       QMessageBox::question(

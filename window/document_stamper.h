@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "stamp/stamp_place.h"
 
@@ -86,8 +88,8 @@ class DocumentStamper : public QWidget {
   DocumentStamper(TForm1& form, QWidget* parent = nullptr);
   ~DocumentStamper() override;
 
-  // Opens the document and shows its first page; false (with the message shown) when poppler
-  // cannot read it.
+  // Opens the document and shows its first page, asking for the password of an encrypted one;
+  // false when cancelled or (with the message shown) when poppler cannot read it.
   bool openDocument(const QString& fileName);
   // The seal as the working canvas holds it now, in the ink the sliders show.
   void refreshSeal();
@@ -104,6 +106,7 @@ class DocumentStamper : public QWidget {
 
   TForm1& form_;
   QString fileName_;
+  std::optional<std::string> password_;  // the one the document opened with, if it needed one
   std::unique_ptr<Poppler::Document> document_;
   StampPageView* view_;
   QScrollArea* scroll_;

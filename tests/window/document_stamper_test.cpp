@@ -4,6 +4,7 @@
 // seal was shown; a signed document is stamped only when the user agrees.
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +178,38 @@ class DocumentStamperTest : public QObject, private FormUnderTest {
     const InkBox box = inkBox(drawnPage(pictures, output, 2, "second"));
     QVERIFY2(std::abs(box.centreX() - 120) < 0.1, std::to_string(box.centreX()).c_str());
     QVERIFY2(std::abs(box.centreY() - 200) < 0.1, std::to_string(box.centreY()).c_str());
+  }
+
+  void opensAnEncryptedDocumentWithItsPassword() {
+    const std::string plain = writeDocument(FixtureDocument{}, "plain.pdf");
+    const std::string locked = folder_->file("locked.pdf");
+    QCOMPARE(velmo::test::runCommand("qpdf --encrypt user owner 256 -- " +
+                                     velmo::test::quoted(plain) + " " + velmo::test::quoted(locked))
+                 .status,
+             0);
+    ModalAnswers answers;
+    for (const char* typed : {"wrong", "user"}) {
+      answers.add([typed](QWidget& shown) {
+        auto* dialog = qobject_cast<QInputDialog*>(&shown);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+        dialog->setTextValue(QString::fromLatin1(typed));
+        velmo::qt::test::pressLater(*dialog, [dialog] { dialog->accept(); });
+      });
+    }
+    openDocument(locked);
+    QVERIFY(answers.allUsed());
+    const std::string output = folder_->file("out.pdf");
+    dialogs_->files.push_back(output);
+    QTest::mouseClick(&part<QPushButton>("saveStampedDocument"), Qt::LeftButton);
+    QVERIFY(dialogs_->messages.empty());
+    // Still encrypted, with the same password.
+    QCOMPARE(
+        velmo::test::runCommand("qpdf --requires-password " + velmo::test::quoted(output)).status,
+        0);
+    QCOMPARE(velmo::test::runCommand("qpdf --password=user --check " + velmo::test::quoted(output))
+                 .status,
+             0);
   }
 
   void asksBeforeBreakingSignatures() {
