@@ -2,6 +2,7 @@
 
 #include <poppler-qt6.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -240,6 +241,9 @@ DocumentStamper::DocumentStamper(TForm1& form, QWidget* parent)
   }
   zoom_->setCurrentIndex(2);
   zoom_->setToolTip(QStringLiteral("100 % — истинный размер на экране; также Ctrl и колесо мыши"));
+  allPages_ = new QCheckBox(QStringLiteral("на всех страницах"), this);
+  allPages_->setObjectName(QStringLiteral("stampAllPages"));
+  allPages_->setToolTip(QStringLiteral("Поставить печать на том же месте каждой страницы"));
   save_ = new QPushButton(QStringLiteral("Сохранить документ"), this);
   save_->setObjectName(QStringLiteral("saveStampedDocument"));
 
@@ -247,6 +251,7 @@ DocumentStamper::DocumentStamper(TForm1& form, QWidget* parent)
   bar->addWidget(caption(QStringLiteral("Страница"), page_, this));
   bar->addWidget(page_);
   bar->addWidget(pageCount_);
+  bar->addWidget(allPages_);
   bar->addSpacing(12);
   bar->addWidget(caption(QStringLiteral("X"), x_, this));
   bar->addWidget(x_);
@@ -398,7 +403,8 @@ void DocumentStamper::saveDocument() {
   }
   StampRequest request;
   request.place = view_->place();
-  request.pages = {StampPages::Kind::Number, page_->value()};
+  request.pages = allPages_->isChecked() ? StampPages{StampPages::Kind::All, 0}
+                                         : StampPages{StampPages::Kind::Number, page_->value()};
   request.password = password_;
   StampFailure failure = stampWithSeal(form_, fileName_.toStdString(), *output, request);
   if (failure.refusal == StampRefusal::Signed &&

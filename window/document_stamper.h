@@ -9,6 +9,7 @@
 
 #include "stamp/stamp_place.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -112,6 +113,7 @@ class DocumentStamper : public QWidget {
   QScrollArea* scroll_;
   QSpinBox* page_;
   QLabel* pageCount_;
+  QCheckBox* allPages_;
   QDoubleSpinBox* x_;
   QDoubleSpinBox* y_;
   QDoubleSpinBox* angle_;

@@ -2,6 +2,7 @@
 // scale, the place and angle shown and typed in millimetres and degrees, dragging and turning
 // the seal, picking the page, and "Сохранить документ" writing the stamped document where the
 // seal was shown; a signed document is stamped only when the user agrees.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
@@ -210,6 +211,27 @@ class DocumentStamperTest : public QObject, private FormUnderTest {
     QCOMPARE(velmo::test::runCommand("qpdf --password=user --check " + velmo::test::quoted(output))
                  .status,
              0);
+  }
+
+  void stampsEveryPageWhenAsked() {
+    FixtureDocument document;
+    document.pages = {FixturePage{}, FixturePage{}};
+    openDocument(writeDocument(document, "two.pdf"));
+    type(part<QDoubleSpinBox>("stampX"), QStringLiteral("50"));
+    type(part<QDoubleSpinBox>("stampY"), QStringLiteral("60"));
+    auto& all = part<QCheckBox>("stampAllPages");
+    QCOMPARE(all.text(), QStringLiteral("на всех страницах"));
+    QTest::mouseClick(&all, Qt::LeftButton);
+    QVERIFY(all.isChecked());
+    const std::string output = folder_->file("out.pdf");
+    dialogs_->files.push_back(output);
+    QTest::mouseClick(&part<QPushButton>("saveStampedDocument"), Qt::LeftButton);
+    const TemporaryFolder pictures;
+    for (int page = 1; page <= 2; ++page) {
+      const InkBox box = inkBox(drawnPage(pictures, output, page, "page"));
+      QVERIFY(std::abs(box.centreX() - 50) < 0.1);
+      QVERIFY(std::abs(box.centreY() - 60) < 0.1);
+    }
   }
 
   void asksBeforeBreakingSignatures() {
