@@ -42,7 +42,7 @@ constexpr std::string_view kUsage =
     " [--seed N]\n"
     "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
     "       velmo-cli build IN.json -o OUT.v61\n"
-    "render, merge and print also take --set NAME=VALUE (any number of times): the design"
+    "render, merge, print and stamp also take --set NAME=VALUE (any number of times): the design"
     " file's field NAME set to VALUE\n"
     "stamp puts the seal at its true size on page N (1 unless told) of DOC.pdf, its centre X,Y mm"
     " from the page's\n"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "stamp/document_stamp.h"
+#include "tests/stamp/pdf_fixtures.h"
 
 namespace {
 
@@ -16,24 +17,12 @@ namespace {
 // lays its page out.
 std::string sealPdf() {
   const std::string content = "0 0 1 rg 10 10 80 80 re f\n";
-  const std::string objects[] = {
+  return velmo::pdfOfObjects({
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R >>",
       "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
-  };
-  std::string pdf = "%PDF-1.5\n";
-  std::string xref = "xref\n0 5\n0000000000 65535 f \n";
-  int number = 1;
-  for (const std::string& object : objects) {
-    char entry[24];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", pdf.size());
-    xref += entry;
-    pdf += std::to_string(number++) + " 0 obj\n" + object + "\nendobj\n";
-  }
-  const std::size_t start = pdf.size();
-  return pdf + xref + "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(start) +
-         "\n%%EOF\n";
+  });
 }
 
 }  // namespace
