@@ -284,7 +284,8 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
-// --page: a page number from 1, "last" or "all".
+// --page: a page number, "last" or "all". A number the document lacks (0 among them) is its
+// refusal, not bad usage.
 std::optional<StampPages> parsePages(std::string_view text) {
   if (text == "last") {
     return StampPages{StampPages::Kind::Last, 0};
@@ -294,7 +295,7 @@ std::optional<StampPages> parsePages(std::string_view text) {
   }
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 1) {
+  if (error != std::errc() || end != text.data() + text.size()) {
     return std::nullopt;
   }
   return StampPages{StampPages::Kind::Number, number};

@@ -80,6 +80,7 @@ std::vector<StampCase> stampCases() {
        1,
        Expect::Refused,
        "нет страницы 3"},
+      {"page_zero", pagesOf({a4}), 100, 100, {"--page", "0"}, 1, Expect::Refused, "нет страницы 0"},
       {"off_the_page", pagesOf({a4}), 215, 100, {}, 1, Expect::Refused, "за краем страницы"},
   };
 }
