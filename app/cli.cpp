@@ -3,6 +3,7 @@
 // a message box goes to standard error.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/output_names.h"
 #include "app/seal_check.h"
+#include "app/seal_document.h"
 #include "output/pdf_printer.h"
 #include "platform/font_catalogue.h"
 
@@ -36,6 +38,8 @@ constexpr std::string_view kUsage =
     " [--json] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
     "               velmo-cli resave ИЗ.v61 В.v61\n"
     "               velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
+    "               velmo-cli stamp ДОКУМЕНТ.pdf [МАКЕТ.v61] -o ФАЙЛ.pdf --at X,Y"
+    " [параметры документа] [--set ПОЛЕ=ЗНАЧЕНИЕ] [эффекты]\n"
     "               velmo-cli dump МАКЕТ.v61 [-o ФАЙЛ.json]\n"
     "               velmo-cli build ФАЙЛ.json -o МАКЕТ.v61\n"
     "               velmo-cli fields\n"
@@ -50,6 +54,8 @@ constexpr std::string_view kHelpDetails =
     "           поле, {столбец} в образце имени подставляет значение строки\n"
     "  resave   загрузить макет и сохранить его снова\n"
     "  print    напечатать печать на лист A4 в файл PDF с разрешением макета\n"
+    "  stamp    поставить печать на документ PDF в натуральную величину, краской поверх\n"
+    "           текста (умножением); документ не меняется, пишется ФАЙЛ.pdf\n"
     "  dump     макет в виде JSON (без -o: на стандартный вывод)\n"
     "  build    макет из JSON\n"
     "  check    проверка макета перед изготовлением: размер, ободок, высота букв, толщина\n"
@@ -70,6 +76,16 @@ constexpr std::string_view kHelpDetails =
     "                       или файл правил JSON; найденное выводится строкой на печать\n"
     "  --check-strict       печать с нарушениями не записывается\n"
     "  --sharp              (print) каждая точка из печати, нарисованной мельче, как «Чётко»\n"
+    "\n"
+    "Параметры документа (stamp):\n"
+    "  --at X,Y             центр печати в мм от левого верхнего угла страницы, как она\n"
+    "                       видна (после поворота страницы, в пределах её видимой части)\n"
+    "  --page N|last|all    страница (по умолчанию 1), последняя или все\n"
+    "  --angle ГРАДУСЫ      поворот печати против часовой стрелки (-12: вправо)\n"
+    "  --password ПАРОЛЬ    пароль зашифрованного документа\n"
+    "  --ink black          печать чёрной краской\n"
+    "  --break-signatures   поставить печать и на подписанный документ: подписи станут\n"
+    "                       недействительными\n"
     "\n"
     "Параметры пакета (render в папку, merge):\n"
     "  --jobs N             сколько процессов делают печати (по умолчанию по числу\n"
@@ -390,6 +406,129 @@ int print(std::vector<std::string> args) {
   return dialogs.status();
 }
 
+std::optional<double> parseNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// --page: a page number, "last" or "all". A number the document lacks (0 among them) is its
+// refusal, not bad usage.
+std::optional<StampPages> parsePages(std::string_view text) {
+  if (text == "last") {
+    return StampPages{StampPages::Kind::Last, 0};
+  }
+  if (text == "all") {
+    return StampPages{StampPages::Kind::All, 0};
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return StampPages{StampPages::Kind::Number, number};
+}
+
+// The options of stamp's own, taken out of the arguments; nothing for bad usage.
+std::optional<StampRequest> takeStampOptions(std::vector<std::string>& args) {
+  StampRequest request;
+  bool placed = false;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--at" && hasValue && !placed) {
+      const std::string_view at = args[++i];
+      const std::size_t comma = at.find(',');
+      const std::optional<double> x = parseNumber(at.substr(0, comma));
+      const std::optional<double> y =
+          comma == std::string_view::npos ? std::nullopt : parseNumber(at.substr(comma + 1));
+      if (!x || !y) {
+        return std::nullopt;
+      }
+      request.place.xMillimetres = *x;
+      request.place.yMillimetres = *y;
+      placed = true;
+    } else if (arg == "--angle" && hasValue) {
+      const std::optional<double> angle = parseNumber(args[++i]);
+      if (!angle || std::fabs(*angle) > 360) {
+        return std::nullopt;
+      }
+      request.place.angleDegrees = *angle;
+    } else if (arg == "--page" && hasValue) {
+      const std::optional<StampPages> pages = parsePages(args[++i]);
+      if (!pages) {
+        return std::nullopt;
+      }
+      request.pages = *pages;
+    } else if (arg == "--password" && hasValue) {
+      request.password = args[++i];
+    } else if (arg == "--break-signatures") {
+      request.breakSignatures = true;
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  if (!placed) {
+    return std::nullopt;
+  }
+  args = std::move(rest);
+  return request;
+}
+
+// The seal drawn as "render" draws it, with its effects, then put on the document.
+int stamp(std::vector<std::string> args) {
+  const std::optional<StampRequest> request = takeStampOptions(args);
+  if (!request) {
+    return usage();
+  }
+  // --ink black: the seal in black ink whatever the design's colour.
+  bool blackInk = false;
+  if (const auto ink = std::find(args.begin(), args.end(), std::string("--ink"));
+      ink != args.end()) {
+    if (ink + 1 == args.end() || *(ink + 1) != "black") {
+      return usage();
+    }
+    blackInk = true;
+    args.erase(ink, ink + 2);
+  }
+  const std::optional<CommandLine> line = parseOptions(args, kOutput | kEffects | kSettings);
+  if (!line || line->files.empty() || line->files.size() > 2 || !line->output ||
+      line->output->empty()) {
+    return usage();
+  }
+  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
+    return *refused;
+  }
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  DesignSource source;
+  if (line->files.size() == 2) {
+    source.file = line->files[1];
+  }
+  if (!prepareSeal(form, source, line->recipe)) {
+    return kFailed;
+  }
+  applyEffects(form, line->recipe);
+  const StampFailure failure =
+      stampWithSeal(form, line->files[0], *line->output, *request, blackInk);
+  fonts.saveAnswers();
+  if (failure.refusal != StampRefusal::None) {
+    dialogs.showMessage(failure.reason);
+    if (failure.refusal == StampRefusal::Signed) {
+      dialogs.report("чтобы всё же поставить печать, сломав подписи, добавьте --break-signatures");
+    } else if (failure.refusal == StampRefusal::Encrypted) {
+      dialogs.report("пароль документа даётся так: --password ПАРОЛЬ");
+    }
+  }
+  return dialogs.status();
+}
+
 int merge(const std::vector<std::string>& args) {
   std::optional<CommandLine> line =
       parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks);
@@ -498,6 +637,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "print") {
     return print(rest);
+  }
+  if (command == "stamp") {
+    return stamp(rest);
   }
   if (command == "merge") {
     return merge(rest);

@@ -132,19 +132,7 @@ SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
   if (!prepareSeal(form, source, recipe)) {
     return {false, true, dialogs.firstMessage()};
   }
-  for (Effect effect : recipe.effects) {
-    switch (effect) {
-      case Effect::Smear:
-        form.Button12Click();
-        break;
-      case Effect::Scratch:
-        form.Button13Click();
-        break;
-      case Effect::Auto:
-        form.Button11Click();
-        break;
-    }
-  }
+  applyEffects(form, recipe);
   if (!toldChecks(form, dialogs, recipe) && recipe.checksStrict) {
     SealOutcome held{false, dialogs.status() != 0, dialogs.firstMessage()};
     held.heldBack = true;
@@ -158,6 +146,22 @@ SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
     saveSealPicture(form, *proof);
   }
   return {made, dialogs.status() != 0, dialogs.firstMessage()};
+}
+
+void applyEffects(TForm1& form, const SealRecipe& recipe) {
+  for (Effect effect : recipe.effects) {
+    switch (effect) {
+      case Effect::Smear:
+        form.Button12Click();
+        break;
+      case Effect::Scratch:
+        form.Button13Click();
+        break;
+      case Effect::Auto:
+        form.Button11Click();
+        break;
+    }
+  }
 }
 
 }  // namespace velmo

@@ -107,6 +107,9 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 // begins with. False when the design could not be restored (the message is shown).
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
 
+// The recipe's effects on the seal page, in their order.
+void applyEffects(TForm1& form, const SealRecipe& recipe);
+
 // What became of one seal: whether its file was written, whether anything was reported (a
 // seal whose frame picture could not be loaded is made, and reported), and whether strict
 // checks held it back.

@@ -126,11 +126,12 @@ std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSetti
   return request;
 }
 
+Color sliderInk(const TForm1& form) {
+  return sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
+}
+
 bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
-  // The ink comes from the sliders as they stand now, even if the seal was drawn in another
-  // colour, as the BMP's palette always has.
-  const Color ink =
-      sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
+  const Color ink = sliderInk(form);
   const int scale = request.scale;
   // The working canvas is saved as it is, not copied; a finer seal is drawn for the file.
   const Bitmap finer = scale == 1 ? Bitmap() : sharpSeal(form, scale);

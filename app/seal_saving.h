@@ -6,6 +6,7 @@
 
 #include "output/seal_formats.h"
 #include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
 
@@ -53,6 +54,10 @@ std::string withSealExtension(const std::string& fileName, SealFormat format);
 // Nothing when the user cancelled either step or gave an empty name. The BMP is always the
 // plain 768 x 768 picture.
 std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSettings& settings);
+
+// The ink the sliders show now. Every file of the seal is written in it, even if the seal was
+// drawn in another colour, as the BMP's palette always has.
+Color sliderInk(const TForm1& form);
 
 // Writes the picture with the ink colour that the sliders show now; a failure is shown as the
 // window shows it. True when the file was written.

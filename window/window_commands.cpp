@@ -84,6 +84,12 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
   // Right of "Сразу", under the ink sliders, where the seal page has room.
   checkButton_->setGeometry(form_.Button8.bounds.right + 4, form_.Gauge2.bounds.top - 2, 92, 22);
   connect(checkButton_, &QToolButton::clicked, this, [this] { showChecks(); });
+  stampButton_ = new QPushButton(QStringLiteral("На документ…"), &window_);
+  stampButton_->setObjectName(QStringLiteral("stampDocumentButton"));
+  stampButton_->setToolTip(QStringLiteral(
+      "Поставить печать на документ PDF: в истинную величину, краской поверх текста"));
+  stampButton_->setGeometry(viewerButton_->geometry().right() + 4, render.top, 96, render.height());
+  connect(stampButton_, &QPushButton::clicked, this, [this] { showStamper(); });
   renderAtOnce_ = new QCheckBox(QStringLiteral("Сразу"), &window_);
   renderAtOnce_->setObjectName(QStringLiteral("renderAtOnce"));
   renderAtOnce_->setToolTip(QStringLiteral(
@@ -96,7 +102,8 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
   connect(renderAtOnce_, &QCheckBox::toggled, this, &WindowCommands::setRenderAtOnce);
   if (QWidget* exportButton = window_.widgetFor(form_.Button8)) {
     QWidget::setTabOrder(exportButton, viewerButton_);
-    QWidget::setTabOrder(viewerButton_, renderAtOnce_);
+    QWidget::setTabOrder(viewerButton_, stampButton_);
+    QWidget::setTabOrder(stampButton_, renderAtOnce_);
     QWidget::setTabOrder(renderAtOnce_, checkButton_);
   }
 
@@ -170,6 +177,7 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
 
 WindowCommands::~WindowCommands() {
   delete viewer_;
+  delete stamper_;
 }
 
 QAction& WindowCommands::action(const char* objectName) const {
@@ -238,6 +246,7 @@ void WindowCommands::showState() {
   viewerButton_->setVisible(sealPage);
   checkButton_->setVisible(sealPage);
   placePreviewMark();
+  stampButton_->setVisible(sealPage);
   renderAtOnce_->setVisible(sealPage);
   for (const auto& [bar, value] : sliderValues_) {
     value->setText(QString::number(bar->position));
@@ -260,6 +269,30 @@ void WindowCommands::showState() {
   }
   if (checks_ && checks_->isVisible()) {
     checks_->followSeal();
+  }
+  if (stamper_ && stamper_->isVisible()) {
+    stamper_->refreshSeal();
+  }
+}
+
+void WindowCommands::showStamper() {
+  if (!form_.sealRecord.drawn) {
+    form_.dialogs().showMessage(
+        toBytes(QStringLiteral("Печати ещё нет: сначала нажмите «Создать!».")));
+    return;
+  }
+  const std::optional<std::string> document = form_.dialogs().chooseFileToOpen(
+      toBytes(QStringLiteral("Документ, на который поставить печать")), "PDF|*.pdf", "pdf");
+  if (!document || document->empty()) {
+    return;
+  }
+  if (!stamper_) {
+    stamper_ = new DocumentStamper(form_, &window_);
+  }
+  if (stamper_->openDocument(QString::fromStdString(*document))) {
+    stamper_->show();
+    stamper_->raise();
+    stamper_->activateWindow();
   }
 }
 

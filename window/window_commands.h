@@ -6,11 +6,13 @@
 
 #include "app/main_window.h"
 #include "window/check_panel.h"
+#include "window/document_stamper.h"
 #include "window/seal_viewer.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 // What the main window does around its controls, as desktop programs do: the keyboard
@@ -38,6 +40,11 @@ class WindowCommands : public QObject {
   // "Проверка", made when first shown.
   CheckPanel* checks() const { return checks_; }
   void showChecks();
+
+  // "На документ…": the document chosen, its pages with the seal over them; made when first
+  // asked for.
+  DocumentStamper* stamper() const { return stamper_; }
+  void showStamper();
   // Records the typing that waits for its pause (the window test and undo use it).
   void settleTyping();
 
@@ -70,11 +77,13 @@ class WindowCommands : public QObject {
   QToolButton* checkButton_ = nullptr;
   QLabel* previewMark_ = nullptr;
   std::optional<QPointF> markedPlace_;
+  QPushButton* stampButton_ = nullptr;
   QLabel* staleMark_ = nullptr;
   std::vector<std::pair<const TrackBar*, QLabel*>> sliderValues_;
   std::vector<QLabel*> centreTitles_;
   QPointer<SealViewer> viewer_;
   QPointer<CheckPanel> checks_;
+  QPointer<DocumentStamper> stamper_;
 };
 
 // The user setting of "Сразу" (QSettings), off until the user turns it on.

@@ -19,8 +19,8 @@ foreach(header IN LISTS HEADERS)
   string(REGEX REPLACE "^<(.*)>$" "\\1" name "${header}")
   string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" pattern "${name}")
   # GCC: "fatal error: x/y.h: No such file or directory"; Clang: "'x/y.h' file not found".
-  if(output MATCHES "${pattern}'?:? (No such file or directory|file not found)" OR
-     output MATCHES "${pattern} is out of sight here")
+  # A library's headers in the system's own folder are fenced off by stand-ins that say so.
+  if(output MATCHES "${pattern}'?:? (No such file or directory|file not found|is out of sight here)")
     return()
   endif()
 endforeach()

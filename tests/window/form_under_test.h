@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@
 
 namespace velmo::qt::test {
 
-// Dialogs that answer at once: no file chosen, messages recorded, printing confirmed or not.
+// Dialogs that answer at once: no file chosen (unless a file is queued for the titled file
+// dialogs), messages recorded, printing confirmed or not.
 class AnsweringDialogs final : public UserDialogs {
  public:
   explicit AnsweringDialogs(bool confirmsPrinting) : confirmsPrinting_(confirmsPrinting) {}
@@ -31,12 +33,12 @@ class AnsweringDialogs final : public UserDialogs {
   std::optional<std::string> chooseFileToOpen(std::string_view title, std::string_view,
                                               std::string_view) override {
     titles.emplace_back(title);
-    return std::nullopt;
+    return nextFile();
   }
   std::optional<std::string> chooseFileToSave(std::string_view title, std::string_view,
                                               std::string_view) override {
     titles.emplace_back(title);
-    return std::nullopt;
+    return nextFile();
   }
   std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view,
                                               std::string_view) override {
@@ -53,8 +55,18 @@ class AnsweringDialogs final : public UserDialogs {
   // The titles of the file dialogs asked for (Windows-1251), and how often printing was.
   std::vector<std::string> titles;
   int printRequests = 0;
+  // The names the titled file dialogs answer with, in order.
+  std::deque<std::string> files;
 
  private:
+  std::optional<std::string> nextFile() {
+    if (files.empty()) {
+      return std::nullopt;
+    }
+    std::string name = std::move(files.front());
+    files.pop_front();
+    return name;
+  }
   bool confirmsPrinting_;
 };
 

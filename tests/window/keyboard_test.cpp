@@ -60,8 +60,8 @@ QStringList expectedStops(TForm1& form) {
     }
     // The window's own three controls beside "Создать!" follow the export button.
     if (control == &form.Button8) {
-      stops.append({QStringLiteral("viewerButton"), QStringLiteral("renderAtOnce"),
-                    QStringLiteral("checkButton")});
+      stops.append({QStringLiteral("viewerButton"), QStringLiteral("stampDocumentButton"),
+                    QStringLiteral("renderAtOnce"), QStringLiteral("checkButton")});
     }
   }
   return stops;
