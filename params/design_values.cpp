@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "params/design_file.h"
+#include "params/excerpt.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -171,17 +172,20 @@ Result<std::string> textFieldValue(std::string_view field, std::string_view utf8
   return std::move(text.bytes);
 }
 
-Result<std::int32_t> numberFieldValue(std::string_view field, std::int64_t value,
-                                      const FieldRange* range) {
+std::string outOfRangeMessage(std::string_view field, std::string_view written,
+                              const FieldRange* range) {
   constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-  if (range && !range->holds(value)) {
-    return Error{quotedName(field) + ": " + std::to_string(value) + " вне пределов " +
-                 rangeText(range->low, range->high)};
-  }
-  if (value < low || value > high) {
-    return Error{quotedName(field) + ": " + std::to_string(value) + " вне пределов " +
-                 rangeText(low, high)};
+  return quotedName(field) + ": " + excerpt(written) + " вне пределов " +
+         (range ? rangeText(range->low, range->high) : rangeText(low, high));
+}
+
+Result<std::int32_t> numberFieldValue(std::string_view field, std::int64_t value,
+                                      const FieldRange* range) {
+  if ((range && !range->holds(value)) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return Error{outOfRangeMessage(field, std::to_string(value),
+                                   range && !range->holds(value) ? range : nullptr)};
   }
   return static_cast<std::int32_t>(value);
 }
