@@ -1,13 +1,20 @@
 #include "params/csv_table.h"
 
-#include <optional>
+#include <algorithm>
+#include <array>
 #include <set>
+
+#include "params/excerpt.h"
+#include "platform/cp1251.h"
+#include "platform/plural.h"
 
 // Written here rather than taken from a library: the format is a page long, and the messages
 // must name the spreadsheet's own rows and columns.
 namespace velmo {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string rowPlace(std::size_t row) {
   return "строка " + std::to_string(row);
@@ -37,10 +44,40 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
+// The separator the first record uses most outside quotes; a comma when it uses none, as a
+// table of one column does.
+char separatorOfHeader(std::string_view text) {
+  constexpr std::array<char, 3> candidates{',', ';', '\t'};
+  std::array<std::size_t, 3> counts{};
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == '\n' || c == '\r')) {
+      break;
+    } else if (!quoted) {
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
+        counts[i] += c == candidates[i];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  return *most == 0 ? ',' : candidates[static_cast<std::size_t>(most - counts.begin())];
+}
+
+std::string cellsCounted(std::size_t n) {
+  return std::to_string(n) + " " + std::string(pluralRu(n, "ячейка", "ячейки", "ячеек"));
+}
+
+std::string columnsCounted(std::size_t n) {
+  return std::to_string(n) + " " + std::string(pluralRu(n, "столбец", "столбца", "столбцов"));
+}
+
 // Reads the records one by one, counting them as a spreadsheet counts rows.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  CsvReader(std::string_view text, char separator, bool utf8Asked)
+      : text_(text), separator_(separator), utf8Asked_(utf8Asked) {}
 
   bool atEnd() const { return at_ >= text_.size(); }
   std::size_t row() const { return row_; }
@@ -61,12 +98,14 @@ class CsvReader {
       if (atEnd() || lineEnds()) {
         return cells;
       }
-      ++at_;  // the comma
+      ++at_;  // the separator
     }
   }
 
  private:
-  // Steps over the line break at the read position, if there is one.
+  bool atLineBreak() const { return text_[at_] == '\n' || text_[at_] == '\r'; }
+
+  // Steps over the line break at the read position (LF, CR LF or a lone CR), if there is one.
   bool lineEnds() {
     if (atEnd()) {
       return true;
@@ -75,65 +114,105 @@ class CsvReader {
       ++at_;
       return true;
     }
-    if (text_.compare(at_, 2, "\r\n") == 0) {
-      at_ += 2;
+    if (text_[at_] == '\r') {
+      at_ += text_.compare(at_, 2, "\r\n") == 0 ? 2 : 1;
       return true;
     }
     return false;
   }
 
   Result<std::string> nextCell(std::size_t column) {
-    std::string cell;
     const std::string place = rowPlace(row_) + ", столбец " + std::to_string(column);
     if (atEnd() || text_[at_] != '"') {
-      while (!atEnd() && text_[at_] != ',' && text_[at_] != '\n' &&
-             text_.compare(at_, 2, "\r\n") != 0) {
-        cell += text_[at_++];
+      const std::size_t start = at_;
+      while (!atEnd() && text_[at_] != separator_ && !atLineBreak()) {
+        ++at_;
       }
-      return checked(std::move(cell), place);
+      return checked(std::string(text_.substr(start, at_ - start)), place);
     }
     ++at_;
+    std::string cell;
     while (true) {
-      if (atEnd()) {
+      const std::size_t quote = text_.find('"', at_);
+      if (quote == std::string_view::npos) {
         return Error{place + ": кавычка открыта и не закрыта до конца таблицы"};
       }
-      const char c = text_[at_++];
-      if (c == '"') {
-        if (!atEnd() && text_[at_] == '"') {
-          cell += '"';
-          ++at_;
-          continue;
-        }
+      cell.append(text_.substr(at_, quote - at_));
+      at_ = quote + 1;
+      if (atEnd() || text_[at_] != '"') {
         break;
       }
-      cell += c;
+      cell += '"';
+      ++at_;
     }
-    if (!atEnd() && text_[at_] != ',' && text_[at_] != '\n' && text_.compare(at_, 2, "\r\n") != 0) {
-      return Error{place + ": после закрывающей кавычки нужна запятая или конец строки"};
+    if (!atEnd() && text_[at_] != separator_ && !atLineBreak()) {
+      return Error{place + ": после закрывающей кавычки нужна " +
+                   std::string(csvSeparatorName(separator_)) + " или конец строки"};
     }
     return checked(std::move(cell), place);
   }
 
-  static Result<std::string> checked(std::string cell, const std::string& place) {
-    if (!isUtf8(cell)) {
-      return Error{place + ": текст не в кодировке UTF-8 (сохраните таблицу как CSV в UTF-8)"};
+  Result<std::string> checked(std::string cell, const std::string& place) const {
+    if (utf8Asked_ && !isUtf8(cell)) {
+      return Error{place +
+                   ": текст не в кодировке UTF-8 (сохраните таблицу как CSV в UTF-8 или укажите "
+                   "--encoding windows-1251)"};
     }
     return cell;
   }
 
   std::string_view text_;
+  char separator_;
+  bool utf8Asked_;
   std::size_t at_ = 0;
   std::size_t row_ = 0;
 };
 
 }  // namespace
 
-Result<CsvTable> parseCsv(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    text.remove_prefix(3);
+std::optional<char> csvSeparatorNamed(std::string_view name) {
+  if (name == "," || name == ";") {
+    return name.front();
   }
-  CsvReader reader(text);
+  if (name == "tab" || name == "\t") {
+    return '\t';
+  }
+  return std::nullopt;
+}
+
+std::optional<CsvEncoding> csvEncodingNamed(std::string_view name) {
+  std::string lower;
+  for (char c : name) {
+    lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (lower == "utf-8" || lower == "utf8") {
+    return CsvEncoding::Utf8;
+  }
+  if (lower == "windows-1251" || lower == "cp1251") {
+    return CsvEncoding::Windows1251;
+  }
+  return std::nullopt;
+}
+
+std::string_view csvSeparatorName(char separator) {
+  return separator == ';' ? "точка с запятой" : separator == '\t' ? "табуляция" : "запятая";
+}
+
+Result<CsvTable> parseCsv(std::string_view bytes, const CsvFormat& format) {
   CsvTable table;
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  table.encoding = format.encoding.value_or(marked || isUtf8(bytes) ? CsvEncoding::Utf8
+                                                                    : CsvEncoding::Windows1251);
+  std::string converted;
+  std::string_view text = bytes;
+  if (table.encoding == CsvEncoding::Windows1251) {
+    converted = cp1251ToUtf8(bytes);
+    text = converted;
+  } else if (marked) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  table.separator = format.separator.value_or(separatorOfHeader(text));
+  CsvReader reader(text, table.separator, table.encoding == CsvEncoding::Utf8);
   Result<std::vector<std::string>> header = reader.next();
   if (!header) {
     return Error{header.error()};
@@ -150,7 +229,7 @@ Result<CsvTable> parseCsv(std::string_view text) {
       return Error{place + ": у столбца нет имени"};
     }
     if (!seen.insert(name).second) {
-      return Error{place + ": столбец " + name + " назван второй раз"};
+      return Error{place + ": столбец " + excerpt(name) + " назван второй раз"};
     }
   }
   while (!reader.atEnd()) {
@@ -162,8 +241,10 @@ Result<CsvTable> parseCsv(std::string_view text) {
       continue;
     }
     if (cells.value().size() != table.columns.size()) {
-      return Error{rowPlace(reader.row()) + ": " + std::to_string(cells.value().size()) +
-                   " ячеек, а столбцов в заголовке " + std::to_string(table.columns.size())};
+      return Error{rowPlace(reader.row()) + ": " + cellsCounted(cells.value().size()) +
+                   ", а в заголовке " + columnsCounted(table.columns.size()) + " (разделитель — " +
+                   std::string(csvSeparatorName(table.separator)) +
+                   "; другой можно указать: --separator)"};
     }
     table.rows.push_back({reader.row(), std::move(cells.value())});
   }
@@ -172,7 +253,7 @@ Result<CsvTable> parseCsv(std::string_view text) {
 
 std::string csvCellPlace(const CsvTable& table, const CsvRow& row, std::size_t column) {
   return rowPlace(row.number) + ", столбец " + std::to_string(column + 1) + " (" +
-         table.columns[column] + ")";
+         excerpt(table.columns[column]) + ")";
 }
 
 }  // namespace velmo
