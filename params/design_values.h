@@ -45,6 +45,10 @@ std::optional<FieldRefusal> setDesignField(DesignRecord& design, std::string_vie
 // Whether setDesignField knows the name.
 bool isSettableField(std::string_view name);
 
+// The settable field a name not quite right probably means: the same but for case, spaces,
+// '_' and '-' ("edit1", "Edit 5" for Edit1, Edit5), or nothing.
+std::optional<std::string> fieldNameMeant(std::string_view name);
+
 // Every field's name in file order, the six parts of each look in place of the look.
 std::vector<std::string> designFieldNames();
 
