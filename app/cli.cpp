@@ -19,6 +19,8 @@
 #include "app/main_window.h"
 #include "app/output_names.h"
 #include "output/pdf_printer.h"
+#include "params/csv_table.h"
+#include "params/excerpt.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
@@ -39,7 +41,11 @@ constexpr std::string_view kUsage =
     "render, merge and print also take --set NAME=VALUE (any number of times): the design"
     " file's field NAME set to VALUE\n";
 
-int usage() {
+// Bad usage: what was wrong, when known, then how the commands go.
+int usage(std::string_view reason = {}) {
+  if (!reason.empty()) {
+    std::cerr << "velmo-cli: " << reason << '\n';
+  }
   std::cerr << kUsage;
   return kBadUsage;
 }
@@ -51,6 +57,7 @@ enum Option : unsigned {
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
   kPicture = 16,  // --scale, --mirror and --negative
+  kTable = 32,    // --separator and --encoding
 };
 
 struct CommandLine {
@@ -58,6 +65,7 @@ struct CommandLine {
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
+  CsvFormat table;
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -80,48 +88,77 @@ std::optional<int> parseScale(std::string_view text) {
   return scale;
 }
 
-// The command's files and options; nothing for bad usage.
-std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned allowed) {
+// Why an option's value was refused.
+Error badValue(const std::string& option, const std::string& value, std::string_view wanted) {
+  return Error{option + ": «" + excerpt(value) + "» не подходит: " + std::string(wanted)};
+}
+
+// The command's files and options; for bad usage, why (empty when the usage says it).
+Result<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned allowed) {
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "-o" && hasValue && (allowed & kOutput) && !line.output) {
+    const auto takes = [&](std::string_view name, unsigned option) {
+      return arg == name && (allowed & option);
+    };
+    if ((takes("-o", kOutput) || takes("--format", kFormat) || takes("--seed", kEffects) ||
+         takes("--scale", kPicture) || takes("--set", kSettings) || takes("--separator", kTable) ||
+         takes("--encoding", kTable)) &&
+        !hasValue) {
+      return Error{arg + ": после него нужно значение"};
+    }
+    if (takes("-o", kOutput)) {
+      if (line.output) {
+        return Error{std::string("-o задан дважды")};
+      }
       line.output = args[++i];
-    } else if (arg == "--format" && hasValue && (allowed & kFormat) && !line.format) {
+    } else if (takes("--format", kFormat)) {
       line.format = sealFormatOf(args[++i]);
       if (!line.format || args[i].starts_with('.')) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно png, bmp, svg или pdf");
       }
-    } else if (arg == "--seed" && hasValue && (allowed & kEffects)) {
+    } else if (takes("--seed", kEffects)) {
       line.recipe.seed = parseSeed(args[++i]);
       if (!line.recipe.seed) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно целое число от 0 до 4294967295");
       }
-    } else if (arg == "--scale" && hasValue && (allowed & kPicture)) {
+    } else if (takes("--scale", kPicture)) {
       line.recipe.scale = parseScale(args[++i]);
       if (!line.recipe.scale) {
-        return std::nullopt;
+        return badValue(arg, args[i],
+                        "масштаб K — целое число от " + std::to_string(kMinSealScale) + " до " +
+                            std::to_string(kMaxSealScale));
       }
-    } else if (arg == "--mirror" && (allowed & kPicture)) {
+    } else if (takes("--separator", kTable)) {
+      line.table.separator = csvSeparatorNamed(args[++i]);
+      if (!line.table.separator) {
+        return badValue(arg, args[i], "нужно «,», «;» или tab");
+      }
+    } else if (takes("--encoding", kTable)) {
+      line.table.encoding = csvEncodingNamed(args[++i]);
+      if (!line.table.encoding) {
+        return badValue(arg, args[i], "нужно utf-8 или windows-1251");
+      }
+    } else if (takes("--mirror", kPicture)) {
       line.recipe.engraving.mirrored = true;
-    } else if (arg == "--negative" && (allowed & kPicture)) {
+    } else if (takes("--negative", kPicture)) {
       line.recipe.engraving.negative = true;
-    } else if (arg == "--smear" && (allowed & kEffects)) {
+    } else if (takes("--smear", kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
-    } else if (arg == "--scratch" && (allowed & kEffects)) {
+    } else if (takes("--scratch", kEffects)) {
       line.recipe.effects.push_back(Effect::Scratch);
-    } else if (arg == "--auto" && (allowed & kEffects)) {
+    } else if (takes("--auto", kEffects)) {
       line.recipe.effects.push_back(Effect::Auto);
-    } else if (arg == "--set" && hasValue && (allowed & kSettings)) {
+    } else if (takes("--set", kSettings)) {
       const std::string& setting = args[++i];
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos || equals == 0) {
-        return std::nullopt;
+        return badValue(arg, setting, "нужно ИМЯ=ЗНАЧЕНИЕ, например Edit1=ООО Ромашка");
       }
       line.recipe.settings.push_back({setting.substr(0, equals), setting.substr(equals + 1)});
     } else if (arg.starts_with("-")) {
-      return std::nullopt;
+      return Error{"параметр «" + excerpt(arg) + "» этой команде неизвестен"};
     } else {
       line.files.push_back(arg);
     }
@@ -206,9 +243,13 @@ int renderMany(const CommandLine& line) {
 }
 
 int render(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
+  const Result<CommandLine> parsed =
       parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
-  if (!line || !line->output || line->output->empty()) {
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  const CommandLine* line = &parsed.value();
+  if (!line->output || line->output->empty()) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
@@ -241,8 +282,12 @@ int print(std::vector<std::string> args) {
   if (sharp) {
     args.erase(sharpOption);
   }
-  const std::optional<CommandLine> line = parseOptions(args, kOutput | kSettings);
-  if (!line || line->files.size() != 1 || !line->output) {
+  const Result<CommandLine> parsed = parseOptions(args, kOutput | kSettings);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  const CommandLine* line = &parsed.value();
+  if (line->files.size() != 1 || !line->output) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -265,32 +310,40 @@ int print(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
-  if (!line || line->files.size() != 2 || !line->output) {
+  const Result<CommandLine> parsed =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kTable);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  const CommandLine& line = parsed.value();
+  if (line.files.size() != 2 || !line.output) {
     return usage();
   }
-  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
-    return *refused;
-  }
-  const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  const int status =
+      mergeTable(line.files[0], line.files[1], *line.output, line.recipe, line.table);
   return status == kBadUsage ? usage() : status;
 }
 
 int dump(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line = parseOptions(args, kOutput);
-  if (!line || line->files.size() != 1) {
+  const Result<CommandLine> line = parseOptions(args, kOutput);
+  if (!line) {
+    return usage(line.error());
+  }
+  if (line.value().files.size() != 1) {
     return usage();
   }
-  return dumpDesign(line->files.front(), line->output);
+  return dumpDesign(line.value().files.front(), line.value().output);
 }
 
 int build(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line = parseOptions(args, kOutput);
-  if (!line || line->files.size() != 1 || !line->output) {
+  const Result<CommandLine> line = parseOptions(args, kOutput);
+  if (!line) {
+    return usage(line.error());
+  }
+  if (line.value().files.size() != 1 || !line.value().output) {
     return usage();
   }
-  return buildDesign(line->files.front(), *line->output);
+  return buildDesign(line.value().files.front(), *line.value().output);
 }
 
 int run(const std::vector<std::string>& args) {

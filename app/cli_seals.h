@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,10 +74,13 @@ SealPictureRequest sealPicture(const std::string& output, SealFormat format,
                                const SealRecipe& recipe);
 
 // Where a seal's design comes from: a design file to restore, a design already read (with
-// the file it came from, for the pictures it names), or neither: the start design.
+// the file it came from, for the pictures it names), or neither: the start design. The
+// settings of its own (a table's row) follow the recipe's; the design read is shared by the
+// rows of one table rather than copied for each.
 struct DesignSource {
   std::optional<std::string> file;
-  std::optional<DesignRecord> design;
+  std::shared_ptr<const DesignRecord> design;
+  std::vector<FieldSetting> settings;
 };
 
 // The first setting refused (unknown field or bad value), as a message, or nothing.

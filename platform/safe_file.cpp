@@ -129,6 +129,23 @@ std::string fileErrorMessage(int errnoValue) {
       return cp1251(u8"Не хватает памяти.");
     case EIO:
       return cp1251(u8"Ошибка чтения или записи на диске.");
+    case EEXIST:
+      return cp1251(u8"Файл с таким именем уже есть.");
+    case ENOTEMPTY:
+      return cp1251(u8"Папка не пуста.");
+    case EBUSY:
+      return cp1251(u8"Файл или устройство заняты.");
+    case EXDEV:
+      return cp1251(u8"Файл нельзя перенести на другой диск одним переименованием.");
+    case EAGAIN:
+      return cp1251(u8"Файл сейчас недоступен, повторите позже.");
+    case ENXIO:
+    case ENODEV:
+      return cp1251(u8"Устройство не найдено.");
+    case EINVAL:
+      return cp1251(u8"Недопустимое имя файла или действие с ним.");
+    case EPIPE:
+      return cp1251(u8"Программа, читавшая вывод, закрыла его.");
     default:
       return cp1251(u8"Ошибка ввода-вывода (код ") + std::to_string(errnoValue) + ").";
   }

@@ -216,7 +216,9 @@ TEST_F(CliBatchTest, MergeMakesOneSealPerRow) {
              ".hidden,\"a,b\",Псков,25,\r\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("seals/{file}.bmp")});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, "velmo-cli: предупреждение: " + table +
+                            ": не используется столбец «note» (это не поля макета, и их нет ни в "
+                            "образце имени, ни в --set)\n");
   const struct {
     const char* file;
     std::vector<std::string> settings;

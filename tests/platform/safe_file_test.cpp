@@ -34,7 +34,11 @@ TEST(SafeFile, ErrnoValuesBecomeRussianReasons) {
       {EFBIG, u8"Файл слишком велик."},
       {EIO, u8"Ошибка чтения или записи на диске."},
       {EMFILE, u8"Открыто слишком много файлов."},
-      {EXDEV, u8"Ошибка ввода-вывода (код 18)."},
+      {EEXIST, u8"Файл с таким именем уже есть."},
+      {EXDEV, u8"Файл нельзя перенести на другой диск одним переименованием."},
+      {EINVAL, u8"Недопустимое имя файла или действие с ним."},
+      {EPIPE, u8"Программа, читавшая вывод, закрыла его."},
+      {EDOM, u8"Ошибка ввода-вывода (код 33)."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fileErrorMessage(c.errnoValue), cp1251(c.message)) << c.errnoValue;
