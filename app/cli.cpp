@@ -204,8 +204,8 @@ int renderOne(const CommandLine& line) {
   if (!line.files.empty()) {
     source.file = line.files.front();
   }
-  const int status =
-      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe));
+  const int status = makeSeal(fonts, dialogs, source, line.recipe,
+                              sealPicture(output, *format, line.recipe, AtLink::Follow));
   fonts.saveAnswers();
   return status;
 }
@@ -234,7 +234,8 @@ int renderMany(const CommandLine& line) {
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe)});
+    jobs.push_back(
+        {design, std::move(source), sealPicture(output, format, line.recipe, AtLink::Replace)});
   }
   const FontCatalogue fonts;
   status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));

@@ -342,7 +342,7 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
       continue;
     }
     jobs.push_back({subject, DesignSource{templateFile, design, std::move(settings.value())},
-                    sealPicture(output, pattern.value().format(), recipe)});
+                    sealPicture(output, pattern.value().format(), recipe, AtLink::Replace)});
   }
   const FontCatalogue fonts;
   status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));

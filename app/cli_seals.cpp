@@ -82,9 +82,10 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
 }
 
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
-                               const SealRecipe& recipe) {
+                               const SealRecipe& recipe, AtLink atLink) {
   const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
-  return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
+  return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving,
+          atLink};
 }
 
 int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,

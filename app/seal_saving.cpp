@@ -132,7 +132,7 @@ bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
       sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   const int scale = request.scale;
   const Result<void> saved = saveSeal(request.fileName, request.format, sealAtScale(form, scale),
-                                      scale, ink, request.engraving, form.Gauge2);
+                                      scale, ink, request.engraving, form.Gauge2, request.atLink);
   form.Gauge2.show(false);
   if (!saved) {
     form.dialogs().showMessage(
