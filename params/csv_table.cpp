@@ -20,30 +20,6 @@ std::string rowPlace(std::size_t row) {
   return "строка " + std::to_string(row);
 }
 
-// True when the text is whole UTF-8 (the exact conversion to Windows-1251 may still refuse
-// it, but a text in another encoding is named as such here).
-bool isUtf8(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 0;
-    if (length == 0 || lead == 0xC0 || lead == 0xC1 || text.size() - at < length) {
-      return false;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    at += length;
-  }
-  return true;
-}
-
 // The separator the first record uses most outside quotes; a comma when it uses none, as a
 // table of one column does.
 char separatorOfHeader(std::string_view text) {

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "platform/picture_decoder.h"
+#include "picture/picture_decoder.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

@@ -145,6 +145,11 @@ TEST(CsvTable, SeparatorAndEncodingAreFoundFromTheFile) {
   const Result<CsvTable> given = parseCsv("a;b,c\n1;2,3\n", {',', std::nullopt});
   ASSERT_TRUE(given.ok()) << given.error();
   EXPECT_EQ(given.value().columns, (std::vector<std::string>{"a;b", "c"}));
+  // Bytes that only look like UTF-8 (a lead byte no character takes) are Windows-1251.
+  const Result<CsvTable> lookalike = parseCsv("a\n\xF7\xBA\n");
+  ASSERT_TRUE(lookalike.ok()) << lookalike.error();
+  EXPECT_EQ(lookalike.value().encoding, CsvEncoding::Windows1251);
+  EXPECT_EQ(cellsOf(lookalike.value()), (Rows{{"\xD1\x87\xD1\x94"}}));
   const Result<CsvTable> asCp1251 =
       parseCsv("a\n\xD0\xAF\n", {std::nullopt, CsvEncoding::Windows1251});
   ASSERT_TRUE(asCp1251.ok()) << asCp1251.error();
