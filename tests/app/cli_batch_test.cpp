@@ -13,18 +13,7 @@
 namespace velmo {
 namespace {
 
-class CliBatchTest : public CliTest {
- protected:
-  // The seal a run of its own makes.
-  std::string singleRender(std::vector<std::string> args, const std::string& name) {
-    args.insert(args.begin(), "render");
-    args.push_back("-o");
-    args.push_back(folder.file(name));
-    const CliRun result = run(args);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return readBytes(folder.file(name));
-  }
-};
+using CliBatchTest = CliTest;
 
 DesignRecord rectangleDesign() {
   DesignRecord d = defaultDesign();
