@@ -293,7 +293,7 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
       return kBadUsage;
     }
   }
-  if (table.value().rows.empty()) {
+  if (std::all_of(table.value().rows.begin(), table.value().rows.end(), isBlankRow)) {
     printFailure(tableFile + ": в таблице только заголовок, нет ни одной строки с данными");
     return kFailed;
   }
