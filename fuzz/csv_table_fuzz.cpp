@@ -25,8 +25,9 @@ constexpr std::size_t kLongestMessage = 400;
 void check(std::string_view bytes, const velmo::CsvFormat& format) {
   const velmo::Result<velmo::CsvTable> table = velmo::parseCsv(bytes, format);
   if (!table) {
-    if (table.error().empty() || table.error().size() > kLongestMessage) {
-      broken("a refusal without a message, or with one too long");
+    if (table.error().empty() || table.error().size() > kLongestMessage ||
+        !velmo::isUtf8(table.error())) {
+      broken("a refusal without a message, or one too long or not UTF-8");
     }
     return;
   }

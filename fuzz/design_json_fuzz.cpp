@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "params/design_json.h"
+#include "platform/cp1251.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const velmo::Result<velmo::DesignRecord> design = velmo::designFromJson(text);
   if (!design) {
-    if (design.error().empty() || design.error().size() > kLongestMessage) {
-      broken("a refusal without a message, or with one too long");
+    if (design.error().empty() || design.error().size() > kLongestMessage ||
+        !velmo::isUtf8(design.error())) {
+      broken("a refusal without a message, or one too long or not UTF-8");
     }
     return 0;
   }
