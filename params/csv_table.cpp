@@ -58,21 +58,29 @@ class CsvReader {
   bool atEnd() const { return at_ >= text_.size(); }
   std::size_t row() const { return row_; }
 
-  // The next record's cells; an empty line gives no cells.
-  Result<std::vector<std::string>> next() {
-    ++row_;
+  // The next record's cells, at most `kept` of them, and how many it has; an empty line has
+  // none. Cells beyond those kept are read and counted only, so that a row of a million
+  // separators costs no million strings.
+  struct Record {
     std::vector<std::string> cells;
+    std::size_t count = 0;
+  };
+  Result<Record> next(std::size_t kept) {
+    ++row_;
+    Record record;
     if (lineEnds()) {
-      return cells;
+      return record;
     }
     while (true) {
-      Result<std::string> cell = nextCell(cells.size() + 1);
+      Result<std::string> cell = nextCell(record.count + 1);
       if (!cell) {
         return Error{cell.error()};
       }
-      cells.push_back(std::move(cell.value()));
+      if (++record.count <= kept) {
+        record.cells.push_back(std::move(cell.value()));
+      }
       if (atEnd() || lineEnds()) {
-        return cells;
+        return record;
       }
       ++at_;  // the separator
     }
@@ -189,11 +197,15 @@ Result<CsvTable> parseCsv(std::string_view bytes, const CsvFormat& format) {
   }
   table.separator = format.separator.value_or(separatorOfHeader(text));
   CsvReader reader(text, table.separator, table.encoding == CsvEncoding::Utf8);
-  Result<std::vector<std::string>> header = reader.next();
+  Result<CsvReader::Record> header = reader.next(kMaxCsvColumns);
   if (!header) {
     return Error{header.error()};
   }
-  table.columns = std::move(header.value());
+  if (header.value().count > kMaxCsvColumns) {
+    return Error{rowPlace(1) + ": " + columnsCounted(header.value().count) +
+                 ", а таблица может иметь не больше " + std::to_string(kMaxCsvColumns)};
+  }
+  table.columns = std::move(header.value().cells);
   if (table.columns.empty()) {
     return Error{rowPlace(1) + ": нет заголовка с именами столбцов"};
   }
@@ -208,21 +220,27 @@ Result<CsvTable> parseCsv(std::string_view bytes, const CsvFormat& format) {
       return Error{place + ": столбец " + excerpt(name) + " назван второй раз"};
     }
   }
+  const std::size_t maxRows = std::min(kMaxCsvRows, kMaxCsvCells / table.columns.size());
   while (!reader.atEnd()) {
-    Result<std::vector<std::string>> cells = reader.next();
+    Result<CsvReader::Record> cells = reader.next(table.columns.size());
     if (!cells) {
       return Error{cells.error()};
     }
-    if (cells.value().empty()) {
+    if (cells.value().count == 0) {
       continue;
     }
-    if (cells.value().size() != table.columns.size()) {
-      return Error{rowPlace(reader.row()) + ": " + cellsCounted(cells.value().size()) +
+    if (cells.value().count != table.columns.size()) {
+      return Error{rowPlace(reader.row()) + ": " + cellsCounted(cells.value().count) +
                    ", а в заголовке " + columnsCounted(table.columns.size()) + " (разделитель — " +
                    std::string(csvSeparatorName(table.separator)) +
                    "; другой можно указать: --separator)"};
     }
-    table.rows.push_back({reader.row(), std::move(cells.value())});
+    if (table.rows.size() == maxRows) {
+      return Error{rowPlace(reader.row()) + ": в таблице больше " + std::to_string(maxRows) +
+                   " строк с данными (или больше " + std::to_string(kMaxCsvCells) +
+                   " ячеек); разделите её на части"};
+    }
+    table.rows.push_back({reader.row(), std::move(cells.value().cells)});
   }
   return table;
 }

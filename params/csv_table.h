@@ -16,6 +16,11 @@ namespace velmo {
 
 enum class CsvEncoding { Utf8, Windows1251 };
 
+// No table a person keeps comes near these; a larger one is refused before it fills memory.
+inline constexpr std::size_t kMaxCsvColumns = 10'000;
+inline constexpr std::size_t kMaxCsvRows = 250'000;
+inline constexpr std::size_t kMaxCsvCells = 4'000'000;
+
 // What the table says of itself is found from its bytes unless given here.
 struct CsvFormat {
   std::optional<char> separator;  // ',', ';' or '\t'
@@ -47,8 +52,8 @@ std::string_view csvSeparatorName(char separator);
 // unless given, is UTF-8 when the text has a byte order mark or is whole UTF-8, Windows-1251
 // otherwise. Refused, with a Russian message in UTF-8 naming the row (and the column), when it
 // is empty, a column name is empty or repeated, a row has another number of cells than the
-// header, a quote is left open or followed by more than a separator or the row's end, or a
-// cell is not UTF-8 when UTF-8 was asked for.
+// header, the table is larger than the limits above, a quote is left open or followed by more than
+// a separator or the row's end, or a cell is not UTF-8 when UTF-8 was asked for.
 Result<CsvTable> parseCsv(std::string_view text, const CsvFormat& format = {});
 
 // "строка 3, столбец 2 (Edit1)": where a cell is, for messages.

@@ -100,6 +100,14 @@ expect "250,000 blank rows" 2 "только заголовок" "${merge[@]}" bl
 { echo 'file,Edit1'; seq 1 250000 | sed 's/.*/&,"a\tb"/'; } >tabs.csv
 expect "250,000 rows refused" 2 "строка 250001, столбец 2 (Edit1): в ячейке табуляция" \
   "${merge[@]}" tabs.csv -o 'seals/{file}.png'
+{ echo 'file,Edit1'; repeat ',' 60000000; echo; } >commas.csv
+expect "a row of 60 million cells" 2 "строка 2: 60000001 ячейка, а в заголовке 2 столбца" \
+  "${merge[@]}" commas.csv -o 'seals/{file}.png'
+{ repeat ',' 60000000; echo; } >commas-header.csv
+expect "a header of 60 million columns" 2 "60000001 столбец, а таблица может иметь не больше" \
+  "${merge[@]}" commas-header.csv -o 'seals/{file}.png'
+{ echo 'file'; repeat a 30000000 | sed 's/a/a\n/g'; } >many-rows.csv
+expect "30 million rows" 2 "в таблице больше 250000 строк" "${merge[@]}" many-rows.csv -o 'seals/{file}.png'
 { echo 'file,SpinEdit1'; printf 'a,'; repeat 7 10000000; echo; } >long-cell.csv
 expect "a 10 MB cell" 2 "поле SpinEdit1: 7777777777" "${merge[@]}" long-cell.csv -o 'seals/{file}.png'
 { echo 'file,Edit1'; printf '%s,x\n' "$(repeat a 300)"; } >long-name.csv

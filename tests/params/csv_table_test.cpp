@@ -162,6 +162,51 @@ TEST(CsvTable, SeparatorAndEncodingAreFoundFromTheFile) {
   EXPECT_EQ(csvEncodingNamed("koi8-r"), std::nullopt);
 }
 
+// Protects the limits: a table too large for any person's order is refused with what is too
+// large, and a row of very many cells is counted without each being kept.
+TEST(CsvTable, TablesBeyondTheLimitsAreRefused) {
+  std::string wide;
+  for (std::size_t i = 0; i <= kMaxCsvColumns; ++i) {
+    wide += "c" + std::to_string(i) + ",";
+  }
+  wide.back() = '\n';
+  const Result<CsvTable> tooWide = parseCsv(wide);
+  ASSERT_FALSE(tooWide.ok());
+  EXPECT_EQ(tooWide.error(), "строка 1: 10001 столбец, а таблица может иметь не больше 10000");
+
+  const Result<CsvTable> commas = parseCsv("a,b\n" + std::string(3'000'000, ',') + "\n");
+  ASSERT_FALSE(commas.ok());
+  EXPECT_TRUE(commas.error().starts_with("строка 2: 3000001 ячейка, а в заголовке 2 столбца"))
+      << commas.error();
+
+  std::string tall = "a\n";
+  for (std::size_t i = 0; i <= kMaxCsvRows; ++i) {
+    tall += "x\n";
+  }
+  const Result<CsvTable> tooTall = parseCsv(tall);
+  ASSERT_FALSE(tooTall.ok());
+  EXPECT_EQ(tooTall.error(),
+            "строка 250002: в таблице больше 250000 строк с данными (или больше 4000000 ячеек); "
+            "разделите её на части");
+  tall.resize(tall.size() - 2);  // the limit itself is read
+  EXPECT_TRUE(parseCsv(tall).ok());
+
+  std::string header;
+  for (int i = 0; i < 400; ++i) {
+    header += "c" + std::to_string(i) + ",";
+  }
+  header.back() = '\n';
+  std::string manyCells = header;
+  const std::string row = std::string(399, ',') + "\n";
+  for (int i = 0; i <= 10'000; ++i) {
+    manyCells += row;
+  }
+  const Result<CsvTable> tooMany = parseCsv(manyCells);
+  ASSERT_FALSE(tooMany.ok());
+  EXPECT_TRUE(tooMany.error().starts_with("строка 10002: в таблице больше 10000 строк"))
+      << tooMany.error();
+}
+
 // Protects the header-only table: its one record is the header and no rows follow.
 TEST(CsvTable, HeaderAloneHasNoRows) {
   for (const char* text : {"a,b", "a,b\n", "a,b\r\r\n\n"}) {
