@@ -141,9 +141,11 @@ struct JsonMember {
   std::optional<std::string> strayElement;
 };
 
-// The members of the design's object, by name.
+// The members of the design's object that name fields, by name. Of the others only the
+// first is kept, to be named: a text of millions of strangers costs no memory for them.
 struct ParsedDesign {
   std::map<std::string, JsonMember> members;
+  std::optional<std::pair<std::size_t, std::string>> stranger;  // its line and name
   std::size_t endLine = 1;  // where the object closes: a missing member belonged before it
 };
 
@@ -153,8 +155,9 @@ class MemberCollector {
  public:
   using Progress = ReadingPosition::Progress;
 
-  MemberCollector(std::string_view text, const Progress& progress)
-      : text_(text), progress_(progress) {}
+  MemberCollector(std::string_view text, const Progress& progress,
+                  const std::set<std::string>& fields)
+      : text_(text), progress_(progress), fields_(fields) {}
 
   bool null() { return scalar(JsonMember::Kind::Null, {}); }
   bool boolean(bool value) {
@@ -201,6 +204,14 @@ class MemberCollector {
   bool key(std::string& name) {
     if (depth_ == 1 && object_) {
       const std::size_t line = lineNow();
+      memberName_ = name;
+      if (!fields_.contains(name)) {
+        if (!parsed_.stranger) {
+          parsed_.stranger = {line, name};
+        }
+        member_ = nullptr;
+        return mark();
+      }
       const auto [entry, fresh] = parsed_.members.try_emplace(name);
       if (!fresh && !duplicate_) {
         duplicate_ = atLine(line) + "поле " + name + " записано второй раз";
@@ -209,7 +220,6 @@ class MemberCollector {
       if (fresh) {
         member_->line = line;
       }
-      memberName_ = name;
     }
     return mark();
   }
@@ -345,6 +355,7 @@ class MemberCollector {
 
   std::string_view text_;
   const Progress& progress_;
+  const std::set<std::string>& fields_;
   ParsedDesign parsed_;
   int depth_ = 0;
   bool object_ = false;
@@ -360,8 +371,10 @@ class MemberCollector {
 };
 
 Result<ParsedDesign> parseMembers(std::string_view text) {
+  const std::vector<std::string> names = designFieldNames();
+  const std::set<std::string> fields(names.begin(), names.end());
   ReadingPosition::Progress progress{text.data()};
-  MemberCollector collector(text, progress);
+  MemberCollector collector(text, progress, fields);
   const bool parsed =
       nlohmann::json::sax_parse(ReadingPosition(text.data(), &progress),
                                 ReadingPosition(text.data() + text.size(), &progress), &collector);
@@ -500,15 +513,7 @@ Result<DesignRecord> designFromJson(std::string_view text) {
     return Error{parsed.error()};
   }
   // A misspelt name is reported as itself rather than as the field it fails to give.
-  const std::vector<std::string> names = designFieldNames();
-  const std::set<std::string> known(names.begin(), names.end());
-  std::optional<std::pair<std::size_t, std::string>> stranger;
-  for (const auto& [name, member] : parsed.value().members) {
-    if (!known.contains(name) && (!stranger || member.line < stranger->first)) {
-      stranger = {member.line, name};
-    }
-  }
-  if (stranger) {
+  if (const auto& stranger = parsed.value().stranger) {
     return Error{atLine(stranger->first) + "неизвестное поле " + excerpt(stranger->second)};
   }
   DesignRecord design;
