@@ -65,8 +65,8 @@ expect "vertices 70,000 deep" 2 "поле vertices: вершина [[[[" "$cli" 
 expect "a text 70,000 deep" 2 "поле Edit2: нужен текст в кавычках" "$cli" build deep-text.json -o out.v61
 { echo '{'; seq 1 200000 | sed 's/.*/  "k&": 1,/'; echo '  "k0": 1'; echo '}'; } >keys.json
 expect "200,000 members" 2 "строка 2: неизвестное поле k1" "$cli" build keys.json -o out.v61
-{ printf '{'; seq 1 5000000 | sed 's/.*/"k&": 1,/' | tr -d '\n'; printf '"x": 1}'; } >members.json
-expect "5 million members in 64 MB" 2 "строка 1: неизвестное поле k1" "$cli" build members.json -o out.v61
+{ printf '{'; seq 1 4500000 | sed 's/.*/"k&":1,/' | tr -d '\n'; printf '"x":1}'; } >members.json
+expect "4.5 million members in 56 MB" 2 "строка 1: неизвестное поле k1" "$cli" build members.json -o out.v61
 echo 1e999 | withMember starIndex >huge-number.json
 expect "a number beyond a double" 2 "поле starIndex: число 1e999 слишком велико" \
   "$cli" build huge-number.json -o out.v61
