@@ -514,7 +514,9 @@ Result<DesignRecord> designFromJson(std::string_view text) {
   }
   // A misspelt name is reported as itself rather than as the field it fails to give.
   if (const auto& stranger = parsed.value().stranger) {
-    return Error{atLine(stranger->first) + "неизвестное поле " + excerpt(stranger->second)};
+    const std::optional<std::string> meant = fieldNameMeant(stranger->second);
+    return Error{atLine(stranger->first) + "неизвестное поле " + excerpt(stranger->second) +
+                 (meant ? " (может быть, " + *meant + "?)" : "")};
   }
   DesignRecord design;
   JsonReader reader(parsed.value());

@@ -120,6 +120,8 @@ TEST(DesignJson, BadFormsAreRefusedNamingLineAndField) {
       {"fraction", withMember(star, "\"starIndex\": 1.5"),
        atStar + "поле starIndex: нужно целое число"},
       {"unknown field", withMember(star, "\"starIndx\": 1"), atStar + "неизвестное поле starIndx"},
+      {"field in another case", withMember(star, "\"starindex\": 1"),
+       atStar + "неизвестное поле starindex (может быть, starIndex?)"},
       {"flag as number", withMember("\"CheckBox45\": true", "\"CheckBox45\": 1"),
        "строка " + std::to_string(lineOf(plain, "\"CheckBox45\"")) +
            ": поле CheckBox45: нужно true или false"},
