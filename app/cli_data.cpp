@@ -12,6 +12,7 @@
 
 #include "app/output_names.h"
 #include "params/csv_table.h"
+#include "params/design_fields.h"
 #include "params/design_file.h"
 #include "params/design_json.h"
 #include "params/design_values.h"
@@ -60,6 +61,13 @@ Result<std::string> readDataFile(const std::string& path) {
 bool isComposed(const FieldSetting& setting) {
   return setting.value.find_first_of("{}") != std::string::npos;
 }
+
+// A row's settings, or where and why the row is refused (refusal not empty).
+struct RowSettings {
+  std::vector<FieldSetting> settings;
+  std::string place;
+  std::string refusal;
+};
 
 struct ComposedSetting {
   std::string name;
@@ -143,12 +151,15 @@ class TableMerge {
   }
 
   // The row's settings in the order they apply (composed values, then the columns that name
-  // fields), each checked on a copy of the design; the first refusal, with its place, instead.
-  Result<std::vector<FieldSetting>> rowSettings(const CsvRow& row, DesignRecord design) const {
-    std::vector<FieldSetting> settings;
+  // fields), each checked on a copy of the design; or the first refusal, with its place.
+  RowSettings rowSettings(const CsvRow& row, DesignRecord design) const {
+    RowSettings result;
+    const auto refuse = [&](std::string place, std::string reason) {
+      return RowSettings{{}, std::move(place), std::move(reason)};
+    };
     for (std::size_t column : composedFrom_) {
       if (std::optional<std::string> refusal = unshownCharacter(row.cells[column])) {
-        return Error{csvCellPlace(table_, row, column) + ": " + *refusal};
+        return refuse(csvCellPlace(table_, row, column), *refusal);
       }
     }
     for (const ComposedSetting& composed : composed_) {
@@ -157,25 +168,25 @@ class TableMerge {
                            })};
       if (const std::optional<FieldRefusal> refusal =
               setDesignField(design, setting.name, setting.value)) {
-        return Error{rowPlace(row) + ": --set " + composed.name + ": " + refusal->message};
+        return refuse(rowPlace(row), "--set " + composed.name + ": " + refusal->message);
       }
-      settings.push_back(std::move(setting));
+      result.settings.push_back(std::move(setting));
     }
     for (std::size_t column : fields_) {
       if (std::optional<std::string> refusal = unshownCharacter(row.cells[column])) {
-        return Error{csvCellPlace(table_, row, column) + ": " + *refusal};
+        return refuse(csvCellPlace(table_, row, column), *refusal);
       }
       FieldSetting setting{table_.columns[column], row.cells[column]};
       if (const std::optional<FieldRefusal> refusal =
               setDesignField(design, setting.name, setting.value)) {
-        return Error{csvCellPlace(table_, row, column) + ": " + refusal->message};
+        return refuse(csvCellPlace(table_, row, column), refusal->message);
       }
-      settings.push_back(std::move(setting));
+      result.settings.push_back(std::move(setting));
     }
     if (const std::optional<std::string> refusal = TForm1::designRefusal(design)) {
-      return Error{rowPlace(row) + ": " + cp1251ToUtf8(*refusal)};
+      return refuse(rowPlace(row), cp1251ToUtf8(*refusal));
     }
-    return settings;
+    return result;
   }
 
   std::string cell(const CsvRow& row, const std::string& column) const {
@@ -215,7 +226,67 @@ bool isBlankRow(const CsvRow& row) {
   });
 }
 
+// One table row per field; the parts of a line's look are rows of their own.
+class FieldTable {
+ public:
+  explicit FieldTable(std::ostream& out) : out_(out) {}
+
+  void text(const DesignField& field, const std::string&) {
+    row(field, "текст, до " + std::to_string(kMaxTextBytes) + " байт в Windows-1251");
+  }
+  void look(const DesignField& field, const LineLook& look) {
+    forEachLookPart(field.name, look, LookParts{*this, field.meaning, {}});
+  }
+  void byte(const DesignField& field, std::uint8_t, const FieldRange& range) {
+    ranged(field, range);
+  }
+  void int32(const DesignField& field, std::int32_t) { row(field, "целое (32 бита)"); }
+  void count(const DesignField& field, std::int32_t, const FieldRange& range) {
+    ranged(field, range);
+  }
+  void vertices(const DesignField& field, const std::vector<Point>&, std::int32_t) {
+    row(field, "пары целых [x, y], столько, сколько vertCount");
+  }
+  void flag(const DesignField& field, bool) { row(field, "флажок: 1, 0, true или false"); }
+
+ private:
+  // A look's parts, each said of the line its box holds.
+  struct LookParts {
+    FieldTable& table;
+    std::u8string_view line;
+    void text(const DesignField& part, const std::string& value) {
+      table.text(ofLine(part), value);
+    }
+    void int32(const DesignField& part, std::int32_t value) { table.int32(ofLine(part), value); }
+    void flag(const DesignField& part, bool value) { table.flag(ofLine(part), value); }
+    DesignField ofLine(const DesignField& part) {
+      said = std::u8string(part.meaning) + u8" (" + std::u8string(line) + u8")";
+      return DesignField(part.name, {}, said);
+    }
+    std::u8string said;
+  };
+
+  void ranged(const DesignField& field, const FieldRange& range) {
+    row(field, "целое, " + std::to_string(range.low) + ".." + std::to_string(range.high));
+  }
+  void row(const DesignField& field, const std::string& type) {
+    out_ << "| `" << field.name << "` | " << type << " | "
+         << std::string_view(reinterpret_cast<const char*>(field.meaning.data()),
+                             field.meaning.size())
+         << " |\n";
+  }
+
+  std::ostream& out_;
+};
+
 }  // namespace
+
+int listFields() {
+  std::cout << "| Поле | Тип и значения | Что задаёт |\n|---|---|---|\n";
+  const DesignRecord design;
+  forEachDesignField(design, FieldTable(std::cout));
+  return std::cout.flush() ? 0 : kFailed;
+}
 
 bool prepareOutputFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -232,7 +303,8 @@ bool prepareOutputFolder(const std::filesystem::path& folder) {
 }
 
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& patternText, const SealRecipe& recipe, const CsvFormat& format) {
+               const std::string& patternText, const SealRecipe& recipe, const CsvFormat& format,
+               const BatchOptions& options) {
   const Result<OutputPattern> pattern = OutputPattern::parse(patternText);
   if (!pattern) {
     printFailure(pattern.error());
@@ -306,46 +378,49 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
 
   std::vector<SealJob> jobs;
   std::map<std::string, std::size_t> madeBy;  // output file -> the row that makes it
-  int status = 0;
   for (const CsvRow& row : table.value().rows) {
     // A row a spreadsheet leaves with only its separators is no seal.
     if (isBlankRow(row)) {
       continue;
     }
     const std::string subject = tableFile + ", " + TableMerge::rowPlace(row);
-    Result<std::vector<FieldSetting>> settings = merge.rowSettings(row, [&] {
+    RowSettings settings = merge.rowSettings(row, [&] {
       DesignRecord withRecipe = *design;
       for (const FieldSetting& setting : rowRecipe.settings) {
         (void)setDesignField(withRecipe, setting.name, setting.value);  // checked above
       }
       return withRecipe;
     }());
-    if (!settings) {
-      printFailure(tableFile + ", " + settings.error());
-      status = kFailed;
-      continue;
-    }
     const std::string output =
         pattern.value().fill([&](const std::string& column) { return merge.cell(row, column); });
-    if (std::filesystem::path(output).filename().string().size() > NAME_MAX) {
-      CommandLineDialogs(false, subject)
-          .report("имя файла «" + excerpt(output) + "» длиннее " + std::to_string(NAME_MAX) +
-                  " байт, эта строка пропущена");
-      status = kFailed;
+    std::optional<SealJob> refused;
+    if (!settings.refusal.empty()) {
+      refused = SealJob{tableFile + ", " + settings.place, {}, {}, std::move(settings.refusal)};
+    } else if (std::filesystem::path(output).filename().string().size() > NAME_MAX) {
+      refused = SealJob{subject,
+                        {},
+                        {},
+                        "имя файла «" + excerpt(output) + "» длиннее " + std::to_string(NAME_MAX) +
+                            " байт, эта строка пропущена"};
+    } else if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
+      refused = SealJob{subject,
+                        {},
+                        {},
+                        "печать " + output + " уже делается из строки " +
+                            std::to_string(earlier->second) + ", эта строка пропущена"};
+    }
+    if (refused) {
+      CommandLineDialogs(false, refused->subject).report(refused->refusal);
+      jobs.push_back(std::move(*refused));
       continue;
     }
-    if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
-      CommandLineDialogs(false, subject)
-          .report("печать " + output + " уже делается из строки " +
-                  std::to_string(earlier->second) + ", эта строка пропущена");
-      status = kFailed;
-      continue;
-    }
-    jobs.push_back({subject, DesignSource{templateFile, design, std::move(settings.value())},
-                    sealPicture(output, pattern.value().format(), recipe, AtLink::Replace)});
+    jobs.push_back({subject,
+                    DesignSource{templateFile, design, std::move(settings.settings)},
+                    sealPicture(output, pattern.value().format(), recipe, AtLink::Replace),
+                    {}});
   }
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, rowRecipe, options);
   fonts.saveAnswers();
   return status;
 }

@@ -76,7 +76,7 @@ TEST_F(CliTablesTest, EverySeparatorAndEncodingGivesTheTypedSeals) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     const CliRun result = run(args);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "Сделано 2 печати, не сделано 0\n");
     EXPECT_EQ(readBytes(folder.file("out/a.bmp")), first);
     EXPECT_EQ(readBytes(folder.file("out/b.bmp")), second);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("out")), {}), 2);

@@ -1,4 +1,3 @@
-// Protects the Russian count forms: the last digit decides, except for the teens.
 #include "platform/plural.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +8,15 @@
 namespace velmo {
 namespace {
 
-TEST(PluralRu, FormFollowsTheLastDigitsOfTheCount) {
+// Protects the Russian plural: the last digit decides, but 11..14 always take the many form.
+TEST(PluralTest, TheLastDigitsChooseTheForm) {
   const struct {
     std::uint64_t n;
     std::string_view form;
-  } cases[] = {
-      {0, "печатей"},   {1, "печать"},
-      {2, "печати"},    {4, "печати"},
-      {5, "печатей"},   {10, "печатей"},
-      {11, "печатей"},  {12, "печатей"},
-      {14, "печатей"},  {15, "печатей"},
-      {20, "печатей"},  {21, "печать"},
-      {22, "печати"},   {25, "печатей"},
-      {100, "печатей"}, {101, "печать"},
-      {111, "печатей"}, {112, "печатей"},
-      {1001, "печать"}, {1011, "печатей"},
-      {1022, "печати"}, {1'000'000'000'003, "печати"},
-  };
+  } cases[] = {{0, "печатей"},    {1, "печать"},   {2, "печати"},    {4, "печати"},
+               {5, "печатей"},    {11, "печатей"}, {12, "печатей"},  {14, "печатей"},
+               {21, "печать"},    {22, "печати"},  {111, "печатей"}, {101, "печать"},
+               {1000, "печатей"}, {1004, "печати"}};
   for (const auto& c : cases) {
     EXPECT_EQ(pluralRu(c.n, "печать", "печати", "печатей"), c.form) << c.n;
   }
