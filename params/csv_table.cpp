@@ -106,7 +106,8 @@ class CsvReader {
   }
 
   Result<std::string> nextCell(std::size_t column) {
-    const std::string place = rowPlace(row_) + ", столбец " + std::to_string(column);
+    // Written only when something is refused: a row may have millions of cells.
+    const auto place = [&] { return rowPlace(row_) + ", столбец " + std::to_string(column); };
     if (atEnd() || text_[at_] != '"') {
       const std::size_t start = at_;
       while (!atEnd() && text_[at_] != separator_ && !atLineBreak()) {
@@ -119,7 +120,7 @@ class CsvReader {
     while (true) {
       const std::size_t quote = text_.find('"', at_);
       if (quote == std::string_view::npos) {
-        return Error{place + ": кавычка открыта и не закрыта до конца таблицы"};
+        return Error{place() + ": кавычка открыта и не закрыта до конца таблицы"};
       }
       cell.append(text_.substr(at_, quote - at_));
       at_ = quote + 1;
@@ -130,15 +131,16 @@ class CsvReader {
       ++at_;
     }
     if (!atEnd() && text_[at_] != separator_ && !atLineBreak()) {
-      return Error{place + ": после закрывающей кавычки нужна " +
+      return Error{place() + ": после закрывающей кавычки нужна " +
                    std::string(csvSeparatorName(separator_)) + " или конец строки"};
     }
     return checked(std::move(cell), place);
   }
 
-  Result<std::string> checked(std::string cell, const std::string& place) const {
+  template <class Place>
+  Result<std::string> checked(std::string cell, const Place& place) const {
     if (utf8Asked_ && !isUtf8(cell)) {
-      return Error{place +
+      return Error{place() +
                    ": текст не в кодировке UTF-8 (сохраните таблицу как CSV в UTF-8 или укажите "
                    "--encoding windows-1251)"};
     }

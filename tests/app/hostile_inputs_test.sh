@@ -21,9 +21,9 @@ expect() {
   local name=$1 status=$2 text=$3
   shift 3
   local got=0
-  timeout -s KILL "$seconds" /usr/bin/time -f %M -o memory.txt "$@" >out.txt 2>err.txt || got=$?
-  local peak
-  peak=$(tail -n 1 memory.txt 2>/dev/null || echo 0)
+  timeout -s KILL "$seconds" /usr/bin/time -f '%e %M' -o usage.txt "$@" >out.txt 2>err.txt || got=$?
+  local spent peak
+  read -r spent peak < <(tail -n 1 usage.txt 2>/dev/null || echo 0 0)
   if [ "$got" -eq 137 ] || [ "$got" -eq 124 ]; then
     echo "FAIL $name: still running after $seconds s" >&2
     failures=$((failures + 1))
@@ -40,7 +40,7 @@ expect() {
     echo "FAIL $name: $((peak / 1024)) MB at the peak" >&2
     failures=$((failures + 1))
   else
-    echo "ok   $name ($((peak / 1024)) MB)"
+    echo "ok   $name ($spent s, $((peak / 1024)) MB)"
   fi
 }
 
