@@ -120,7 +120,8 @@ Result<OutputPattern> OutputPattern::parse(std::string_view pattern) {
   const std::optional<SealFormat> format =
       dot == std::string_view::npos ? std::nullopt : sealFormatOf(name.substr(dot + 1));
   if (!format) {
-    return Error{"образец имени " + quoted + " должен кончаться на .png, .bmp, .svg или .pdf"};
+    return Error{"образец имени " + quoted +
+                 " должен кончаться на .png, .bmp, .svg, .pdf или .eps"};
   }
   Result<ColumnTemplate> places = ColumnTemplate::parse(name);
   if (!places) {
