@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/seal_settings.h"
+#include "app/settings_from_form.h"
 #include "render/preview.h"
 #include "render/render_pass.h"
 

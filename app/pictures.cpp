@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/main_window.h"
-#include "app/seal_settings.h"
+#include "app/settings_from_form.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"

@@ -1,7 +1,7 @@
 // The text rings as the form runs them: each handler takes the ring settings from the
-// controls at this moment (app/seal_settings.cpp) and hands them to the ring renderers.
+// controls at this moment (app/settings_from_form.cpp) and hands them to the ring renderers.
 #include "app/main_window.h"
-#include "app/seal_settings.h"
+#include "app/settings_from_form.h"
 #include "render/ring_decorations.h"
 #include "render/ring_layout.h"
 #include "render/text_ring.h"

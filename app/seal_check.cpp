@@ -2,9 +2,6 @@
 // for what the design knows.
 #include "app/seal_check.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "app/sharp_seal.h"
 #include "check/seal_checks.h"
 
@@ -22,10 +19,6 @@ std::vector<Finding> checkRecord(TForm1& form, const RuleSet& rules, bool withIn
   return withInk ? checkSeal(seal, rules) : checkRings(seal, rules);
 }
 
-double micrometres(double millimetres) {
-  return std::round(millimetres * 1000) / 1000;
-}
-
 }  // namespace
 
 std::vector<Finding> checkFormSeal(TForm1& form, const RuleSet& rules) {
@@ -34,27 +27,6 @@ std::vector<Finding> checkFormSeal(TForm1& form, const RuleSet& rules) {
 
 std::vector<Finding> checkFormRings(TForm1& form, const RuleSet& rules) {
   return checkRecord(form, rules, false);
-}
-
-std::string findingsJson(const std::string& rulesName, const std::vector<Finding>& findings) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const Finding& finding : findings) {
-    list.push_back({{"rule", std::string(ruleName(finding.rule))},
-                    {"measured_mm", micrometres(finding.measured)},
-                    {"limit_mm", micrometres(finding.limit)},
-                    {"x_mm", micrometres(finding.x)},
-                    {"y_mm", micrometres(finding.y)},
-                    {"text", finding.text}});
-  }
-  nlohmann::ordered_json document = nlohmann::ordered_json::object();
-  document["rules"] = rulesName;
-  document["findings"] = std::move(list);
-  return document.dump(2) + "\n";
-}
-
-std::string findingLine(const Finding& finding) {
-  return finding.text + " (x " + millimetres(finding.x) + " мм, y " + millimetres(finding.y) +
-         " мм)";
 }
 
 }  // namespace velmo

@@ -126,21 +126,17 @@ std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSetti
   return request;
 }
 
-Bitmap sealAtScale(TForm1& form, int scale) {
-  if (scale == 1) {
-    return std::as_const(form.Image5.canvas).bitmap();
-  }
-  return sharpSeal(form, scale);
-}
-
 bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
   // The ink comes from the sliders as they stand now, even if the seal was drawn in another
   // colour, as the BMP's palette always has.
   const Color ink =
       sliderColour(form.TrackBar2.position, form.TrackBar3.position, form.TrackBar4.position);
   const int scale = request.scale;
-  const Result<void> saved = saveSeal(request.fileName, request.format, sealAtScale(form, scale),
-                                      scale, ink, request.engraving, form.Gauge2, request.atLink);
+  // The working canvas is saved as it is, not copied; a finer seal is drawn for the file.
+  const Bitmap finer = scale == 1 ? Bitmap() : sharpSeal(form, scale);
+  const Bitmap& seal = scale == 1 ? std::as_const(form.Image5.canvas).bitmap() : finer;
+  const Result<void> saved = saveSeal(request.fileName, request.format, seal, scale, ink,
+                                      request.engraving, form.Gauge2, request.atLink);
   form.Gauge2.show(false);
   if (!saved) {
     form.dialogs().showMessage(

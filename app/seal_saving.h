@@ -55,11 +55,6 @@ std::string withSealExtension(const std::string& fileName, SealFormat format);
 // plain 768 x 768 picture.
 std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSettings& settings);
 
-// The window's seal drawn `scale` times finer (768 x scale pixels square). Until the render
-// stages can draw it finer, each pixel of the working canvas becomes scale x scale pixels, so
-// the picture keeps its true size at the density asked for.
-Bitmap sealAtScale(TForm1& form, int scale);
-
 // Writes the picture with the ink colour that the sliders show now; a failure is shown as the
 // window shows it. True when the file was written.
 bool saveSealPicture(TForm1& form, const SealPictureRequest& request);

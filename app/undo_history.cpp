@@ -2,14 +2,13 @@
 // settled change and brought back on undo and redo.
 #include "app/undo_history.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "app/main_window.h"
+#include "output/deflate.h"
 #include "params/design_file.h"
 
 namespace velmo {
@@ -17,25 +16,18 @@ namespace velmo {
 namespace {
 
 std::string deflatePixels(std::span<const std::uint32_t> pixels) {
-  const auto sourceBytes = static_cast<uLong>(pixels.size_bytes());
-  uLongf size = compressBound(sourceBytes);
-  std::string out(size, '\0');
   // The fastest level: the canvas is mostly long runs of white, which every level packs.
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                reinterpret_cast<const Bytef*>(pixels.data()), sourceBytes, Z_BEST_SPEED) != Z_OK) {
+  Result<std::string> deflated = zlibCompress(
+      {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()}, DeflateEffort::fastest);
+  if (!deflated) {
     throw std::runtime_error("the seal could not be kept for undo");
   }
-  out.resize(size);
-  out.shrink_to_fit();
-  return out;
+  return std::move(deflated).value();
 }
 
 void inflatePixels(const std::string& deflated, std::span<std::uint32_t> pixels) {
-  uLongf size = static_cast<uLongf>(pixels.size_bytes());
-  if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
-                 reinterpret_cast<const Bytef*>(deflated.data()),
-                 static_cast<uLong>(deflated.size())) != Z_OK ||
-      size != pixels.size_bytes()) {
+  if (!zlibUncompress(deflated,
+                      {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size_bytes()})) {
     throw std::runtime_error("the seal kept for undo is damaged");
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/seal_saving.h"
+#include "app/sharp_seal.h"
 #include "bench/bench_stand_ins.h"
 #include "params/design_values.h"
 #include "platform/font_catalogue.h"
@@ -19,7 +19,7 @@ const std::vector<std::pair<std::string, std::string>> kTallFrameBand = {
     {"shapeKind", "0"}, {"semiB", "503316480"}, {"UpDown2", "50"}};
 
 // The seal of the start design with the settings, drawn as "Создать!" does, then at 768 x K
-// as the finer outputs (PNG at --scale K, SVG and PDF traced at K) draw it.
+// (K > 1) as the finer outputs (PNG at --scale K, SVG and PDF traced at K) draw it.
 void BM_SealAtScale(benchmark::State& state,
                     const std::vector<std::pair<std::string, std::string>>& settings) {
   const int scale = static_cast<int>(state.range(0));
@@ -34,17 +34,15 @@ void BM_SealAtScale(benchmark::State& state,
   form.Button3Click();
   form.Button6Click();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sealAtScale(form, scale).width());
+    benchmark::DoNotOptimize(sharpSeal(form, scale).width());
   }
 }
 BENCHMARK_CAPTURE(BM_SealAtScale, Start, std::vector<std::pair<std::string, std::string>>{})
-    ->Arg(1)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SealAtScale, TallFrameBand, kTallFrameBand)
-    ->Arg(1)
     ->Arg(4)
     ->Arg(8)
     ->Iterations(1)

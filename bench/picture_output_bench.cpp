@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "output/bmp_export.h"
 #include "output/png_export.h"
 #include "output/printing.h"
+#include "picture/ageing.h"
 #include "picture/ink_colour.h"
 
 namespace velmo {
@@ -116,6 +119,38 @@ void BM_AutoCorrection5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AutoCorrection5000)->Unit(benchmark::kMillisecond);
+
+// One pass of 5000 lines on a drawn seal, smeared or scratched, as "Размазать" and
+// "Неточность" draw them; each run starts from the clean seal with the same lines.
+void BM_AgeingPass5000(benchmark::State& state, bool smear) {
+  Canvas working(768, 768);
+  drawSealLike(working);
+  const Canvas clean = working;
+  Canvas mockup(154, 154);
+  const auto outline = std::make_unique<OutlineModel>(mockup);  // too big for the stack
+  outline->initcs();
+  outline->circling(70, 70);
+  const AgeingPass pass{.smear = smear,
+                        .lineCount = 5000,
+                        .tolerance = 5,
+                        .inkColor = Color(0x00FF0000),
+                        .pickedColor = Color(0x00FF0000)};
+  NoProgress gauge;
+  for (auto _ : state) {
+    state.PauseTiming();
+    working = clean;
+    unsigned seed = 1;
+    const RandomBelow random = [&seed](int range) {
+      seed = seed * 134775813u + 1;
+      return static_cast<int>((std::uint64_t{seed} * static_cast<unsigned>(range)) >> 32);
+    };
+    state.ResumeTiming();
+    drawAgeLines(working, *outline, pass, random, gauge);
+    benchmark::DoNotOptimize(working.pixel(384, 384));
+  }
+}
+BENCHMARK_CAPTURE(BM_AgeingPass5000, Smear, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AgeingPass5000, Scratch, false)->Unit(benchmark::kMillisecond);
 
 // The printed image at 2880 dpi: 4741 x 4741 dots, each from its canvas pixel.
 void BM_ComposePrintImage2880(benchmark::State& state) {

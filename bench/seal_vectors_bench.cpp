@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/seal_saving.h"
+#include "app/sharp_seal.h"
 #include "bench/bench_stand_ins.h"
 #include "output/bmp_export.h"
 #include "output/seal_formats.h"
@@ -27,7 +28,7 @@ Bitmap startSeal(int scale) {
   TForm1 form(fonts, dialogs);
   form.Button3Click();
   form.Button6Click();
-  return sealAtScale(form, scale);
+  return sharpSeal(form, scale);
 }
 
 // Our SVG or PDF of the start design: the ink bits, potrace's tracing and cairo's writer.

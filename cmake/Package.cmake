@@ -50,6 +50,9 @@ files, tables and JSON.")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded by the first vector file written rather than linked (output/vector_libraries.h), so
+# dpkg-shlibdeps does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16), libpotrace0 (>= 1.16)")
 # The fonts that the start design's "Arial" and "Times New Roman" resolve to.
 # qt6-translations-l10n puts Qt's own dialogs and buttons in Russian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")

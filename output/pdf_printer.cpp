@@ -1,6 +1,6 @@
 #include "output/pdf_printer.h"
 
-#include "output/png_export.h"
+#include "output/deflate.h"
 
 #include <charconv>
 #include <cstddef>

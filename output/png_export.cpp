@@ -1,7 +1,7 @@
 #include "output/png_export.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include <png.h>
@@ -9,18 +9,6 @@
 #include "output/bmp_export.h"
 #include "output/seal_formats.h"
 #include "platform/cp1251.h"
-
-// libpng writes the picture (it writes the pHYs chunk, which stb_image_write cannot); the
-// zlib compressor of stb_image_write is compiled into this file alone, its functions static so
-// that they cannot clash with another copy, and without stdio.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace velmo {
 
@@ -32,6 +20,10 @@ void appendBytes(png_structp png, png_bytep data, png_size_t size) {
 
 void flushNothing(png_structp) {}
 
+// The two palette entries: paper, white and fully transparent, and ink, opaque.
+constexpr png_byte kPaperIndex = 0;
+constexpr png_byte kInkIndex = 1;
+
 // libpng reports its failures by a long jump back here; nothing that needs destroying lives
 // in this frame, the caller owns the buffers.
 bool writeRows(png_structp png, png_infop info, const Bitmap& working, Color ink, int scale,
@@ -41,21 +33,27 @@ bool writeRows(png_structp png, png_infop info, const Bitmap& working, Color ink
   }
   const int side = kSealSide * scale;
   const auto pixelsPerMetre = static_cast<png_uint_32>(kSealPixelsPerMetre * scale);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  // A seal is paper and ink: one bit a pixel holds it, and decodes to the same RGBA pixels
+  // as eight bits a channel would, at a fraction of the compressing.
+  png_set_IHDR(png, info, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 1,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[2];
+  palette[kPaperIndex] = {255, 255, 255};
+  palette[kInkIndex] = {static_cast<png_byte>(ink.red()), static_cast<png_byte>(ink.green()),
+                        static_cast<png_byte>(ink.blue())};
+  png_set_PLTE(png, info, palette, 2);
+  // Entries past the transparency table's end are opaque: only the paper needs naming.
+  png_byte paperAlpha = 0;
+  png_set_tRNS(png, info, &paperAlpha, 1, nullptr);
   png_set_pHYs(png, info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
   png_write_info(png, info);
-  constexpr int channels = 4;
-  const std::uint8_t inkPixel[channels] = {static_cast<std::uint8_t>(ink.red()),
-                                           static_cast<std::uint8_t>(ink.green()),
-                                           static_cast<std::uint8_t>(ink.blue()), 255};
-  const std::uint8_t paperPixel[channels] = {255, 255, 255, 0};
   for (int y = 0; y < side; ++y) {
-    std::uint8_t* out = row.data();
+    std::fill(row.begin(), row.end(), std::uint8_t{0});
     for (int x = 0; x < side; ++x) {
-      const std::uint8_t* pixel = isPaper(working.pixel(x, y)) ? paperPixel : inkPixel;
-      out = std::copy(pixel, pixel + channels, out);
+      if (!isPaper(working.pixel(x, y))) {
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
     }
     png_write_row(png, row.data());
     gauge.setProgress(side * (y + 1));
@@ -78,7 +76,7 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
     return Error{cp1251(u8"Не хватает памяти.")};
   }
   std::string bytes;
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(side) * 4);
+  std::vector<std::uint8_t> row((static_cast<std::size_t>(side) + 7) / 8);
   png_set_write_fn(png, &bytes, appendBytes, flushNothing);
   const bool written = writeRows(png, info, working, ink, scale, row, gauge);
   png_destroy_write_struct(&png, &info);
@@ -86,23 +84,6 @@ Result<std::string> encodeSealPng(const Bitmap& working, Color ink, Gauge& gauge
     return Error{cp1251(u8"Не хватает памяти.")};
   }
   return bytes;
-}
-
-Result<std::string> zlibCompress(std::string_view bytes) {
-  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return Error{cp1251(u8"Не хватает памяти.")};
-  }
-  int length = 0;
-  // The compressor takes a mutable buffer but only reads it.
-  unsigned char* compressed =
-      stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
-                         static_cast<int>(bytes.size()), &length, 8);
-  if (compressed == nullptr) {
-    return Error{cp1251(u8"Не хватает памяти.")};
-  }
-  std::string result(reinterpret_cast<const char*>(compressed), static_cast<std::size_t>(length));
-  STBIW_FREE(compressed);
-  return result;
 }
 
 }  // namespace velmo

@@ -7,6 +7,7 @@
 
 #include "output/cairo_stream.h"
 #include "output/seal_vectors.h"
+#include "output/vector_libraries.h"
 #include "platform/cp1251.h"
 #include "platform/safe_file.h"
 
@@ -47,6 +48,9 @@ std::string fitted(cairo_t* cairo, std::string label) {
 }  // namespace
 
 Result<void> writeProofSheet(const std::string& path, const std::vector<ProofSeal>& seals) {
+  if (Result<void> loaded = loadVectorLibraries(); !loaded) {
+    return loaded;
+  }
   std::string bytes;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kPageWidth, kPageHeight);

@@ -16,6 +16,7 @@
 #include "output/bmp_export.h"
 #include "output/cairo_stream.h"
 #include "output/seal_formats.h"
+#include "output/vector_libraries.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -130,6 +131,9 @@ using SurfaceMaker = cairo_surface_t* (*)(cairo_write_func_t, void*, double, dou
 // 768 pixels fill it, and gives back what the surface wrote.
 Result<std::string> drawTrace(SurfaceMaker makeSurface, double size, const Bitmap& seal, int scale,
                               Color ink, Gauge& gauge) {
+  if (Result<void> loaded = loadVectorLibraries(); !loaded) {
+    return Error{loaded.error()};
+  }
   const Result<Trace> trace = traceInk(seal, scale, gauge);
   if (!trace) {
     return Error{trace.error()};

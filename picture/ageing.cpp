@@ -81,14 +81,16 @@ void scratch(Canvas& working, const AgeLine& line, Color pickedColor) {
   working.pen.color = pickedColor;
 }
 
-// The canvas as a pass of lines sees it: a byte a pixel, 0 for any colour the pass neither
+// The canvas as a smearing pass sees it: a byte a pixel, 0 for any colour the pass neither
 // looks for nor paints, 1 + k for the pass's colour k, with paintedBit on the pixels the pass
 // changed. Half the lines run steeply, a row apart at every pixel; in whole colours the
 // canvas leaves the nearer caches and such a walk waits for memory at every pixel. Rows are
-// padded to whole groups of 8, which write-back tests at once.
+// padded to whole groups of 8, which write-back tests at once. It saves 13 % of a pass of 5000
+// smears (BM_AgeingPass5000/Smear, 3.73 against 4.27 ms); scratches, which read nothing, gain
+// 5 % from it and are drawn on the canvas itself.
 class CodedPixels {
  public:
-  // At most three colours; repeats share a code.
+  // At most two colours; repeats share a code.
   CodedPixels(const Bitmap& bitmap, std::span<const Color> colours)
       : window_(windowOf(bitmap)),
         stride_((static_cast<std::size_t>(bitmap.width()) + group - 1) / group * group) {
@@ -115,17 +117,10 @@ class CodedPixels {
                              static_cast<std::uint8_t>(wanted | paintedBit));
   }
 
-  // Like lineTo in the copying pen, without the end pixel.
-  void scratch(const AgeLine& line, std::uint8_t colour) {
-    const auto painted = static_cast<std::uint8_t>(colour | paintedBit);
-    walk(line, raster::LineEnd::Skipped)(
-        [&](std::uint8_t& pixel) { pixel = (pixel & colourBits) == colour ? pixel : painted; });
-  }
-
   // Gives the changed pixels their colours.
   void writeBack(Canvas& canvas) const {
     // In locals: the canvas's notes written with every pixel might otherwise be any member.
-    const std::array<std::uint32_t, 4> values = values_;
+    const std::array<std::uint32_t, 3> values = values_;
     const std::size_t width = static_cast<std::size_t>(window_.maxX) + 1;
     for (int y = 0; y <= window_.maxY; ++y) {
       const std::uint8_t* codes = codes_.data() + static_cast<std::size_t>(y) * stride_;
@@ -172,10 +167,8 @@ class CodedPixels {
     // Unused codes repeat the first colour, over which the first code wins.
     const std::uint32_t first = values_[1];
     const std::uint32_t second = count_ >= 2 ? values_[2] : first;
-    const std::uint32_t third = count_ >= 3 ? values_[3] : first;
     const auto codeOf = [=](std::uint32_t pixel) {
-      std::uint8_t code = pixel == third ? 3 : 0;
-      code = pixel == second ? 2 : code;
+      const std::uint8_t code = pixel == second ? 2 : 0;
       return pixel == first ? std::uint8_t{1} : code;
     };
     codes_.assign(stride_ * static_cast<std::size_t>(window_.maxY + 1), 0);
@@ -200,7 +193,7 @@ class CodedPixels {
 
   raster::Window window_;
   std::size_t stride_;
-  std::array<std::uint32_t, 4> values_{};  // the colours by code; 0 is none of them
+  std::array<std::uint32_t, 3> values_{};  // the colours by code; 0 is none of them
   std::size_t count_ = 0;
   std::vector<std::uint8_t> codes_;
 };
@@ -247,34 +240,18 @@ void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass
       draw(chooseAgeLine(outline, pass.direction, random));
     }
   };
-  if (!pass.smear && working.pen.mode != PenMode::Copy) {
-    // Scratches in another pen mode combine with what they cross, so they go to the canvas.
+  if (!pass.smear) {
     eachLine([&](const AgeLine& line) { scratch(working, line, pass.pickedColor); });
     return;
   }
-  const Bitmap& bitmap = std::as_const(working).bitmap();
-  if (pass.smear) {
-    const Color colours[] = {pass.inkColor, pass.pickedColor};
-    CodedPixels coded(bitmap, colours);
-    const std::uint8_t ink = coded.code(pass.inkColor);
-    const std::uint8_t picked = coded.code(pass.pickedColor);
-    eachLine([&](const AgeLine& line) {
-      coded.smear(line, pass.tolerance, steepLine(line.from, line.to) ? picked : ink);
-    });
-    coded.writeBack(working);
-    return;
-  }
-  const Color colours[] = {clWhite};
-  CodedPixels coded(bitmap, colours);
-  Point penPos{};
+  const Color colours[] = {pass.inkColor, pass.pickedColor};
+  CodedPixels coded(std::as_const(working).bitmap(), colours);
+  const std::uint8_t ink = coded.code(pass.inkColor);
+  const std::uint8_t picked = coded.code(pass.pickedColor);
   eachLine([&](const AgeLine& line) {
-    coded.scratch(line, coded.code(clWhite));
-    penPos = line.to;
+    coded.smear(line, pass.tolerance, steepLine(line.from, line.to) ? picked : ink);
   });
   coded.writeBack(working);
-  // The pen as the scratches on the canvas would have left it.
-  working.pen.color = pass.pickedColor;
-  working.moveTo(penPos.x, penPos.y);
 }
 
 void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,

@@ -107,39 +107,15 @@ std::int32_t littleEndian32(Bytes bytes, std::size_t at) {
                                    std::uint32_t{bytes[at + 3]} << 24);
 }
 
-using Palette = std::array<std::uint32_t, 256>;
-
-// One row of palette indexes, `Bits` a pixel, the leftmost pixel in the highest bits of its
-// byte.
-template <int Bits>
-void paletteRow(const std::uint8_t* in, std::uint32_t* out, int width, const Palette& palette) {
-  constexpr int perByte = 8 / Bits;
-  constexpr unsigned mask = (1u << Bits) - 1;
-  const auto index = [](unsigned byte, int k) { return (byte >> (8 - Bits * (k + 1))) & mask; };
-  // A whole byte at a time, its pixels written out one by one.
-  const auto wholeByte = [&]<int... K>(std::integer_sequence<int, K...>, unsigned byte,
-                                       std::uint32_t* to) {
-    ((to[K] = palette[index(byte, K)]), ...);
-  };
-  int x = 0;
-  for (; x + perByte <= width; x += perByte, ++in) {
-    wholeByte(std::make_integer_sequence<int, perByte>{}, *in, out + x);
-  }
-  for (int k = 0; x < width; ++x, ++k) {
-    out[x] = palette[index(*in, k)];
-  }
-}
-
 // A 1, 4 or 8 bit BMP as withFullPalette writes it (the 40-byte header, all 2^bits palette
-// entries, then every row) read straight into a bitmap, pixel for pixel as stb_image reads
-// it: rows bottom-up unless the height is negative, each padded to four bytes, palette
-// entries blue, green, red and a byte unused. The palette pictures, the program's own among
-// them, need no trip through stb_image's three bytes a pixel.
+// entries, then every row) held at its own depth, pixel for pixel as stb_image reads it:
+// rows bottom-up unless the height is negative, each padded to four bytes, palette entries
+// blue, green, red and a byte unused. The indexes are the file's rows, the padding dropped.
 Bitmap paletteBitmap(Bytes bmp, PictureSize size, int bits) {
   const auto width = static_cast<int>(size.width);
   const auto height = static_cast<int>(size.height);
   const std::size_t colours = std::size_t{1} << bits;
-  Palette palette{};
+  std::vector<std::uint32_t> palette(colours);
   const std::size_t paletteStart = bmpFileHeaderSize + bmpInfoHeaderSize;
   for (std::size_t i = 0; i < colours; ++i) {
     const std::uint8_t* entry = bmp.data() + paletteStart + 4 * i;
@@ -147,14 +123,17 @@ Bitmap paletteBitmap(Bytes bmp, PictureSize size, int bits) {
   }
   const bool bottomUp = littleEndian32(bmp, 22) > 0;
   const auto stride = static_cast<std::size_t>((size.width * bits + 31) / 32 * 4);
+  const auto used = static_cast<std::size_t>((size.width * bits + 7) / 8);
   const std::uint8_t* rows = bmp.data() + paletteStart + 4 * colours;
-  const auto row = bits == 1 ? paletteRow<1> : bits == 4 ? paletteRow<4> : paletteRow<8>;
-  Bitmap bitmap(width, height);
+  std::vector<std::uint8_t> indexes(used * static_cast<std::size_t>(height));
   for (int j = 0; j < height; ++j) {
-    row(rows + static_cast<std::size_t>(j) * stride,
-        bitmap.row(bottomUp ? height - 1 - j : j).data(), width, palette);
+    const std::uint8_t* in = rows + static_cast<std::size_t>(j) * stride;
+    std::copy(
+        in, in + used,
+        indexes.begin() + static_cast<std::ptrdiff_t>(
+                              used * static_cast<std::size_t>(bottomUp ? height - 1 - j : j)));
   }
-  return bitmap;
+  return Bitmap::withPalette(width, height, bits, std::move(palette), std::move(indexes));
 }
 
 // Whether the BMP is 24-bit, or 32-bit without an alpha mask, and stored without compression:

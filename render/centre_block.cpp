@@ -76,16 +76,12 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
   }
   gauge.setProgress(wrapMul(4, area));
   for (std::int32_t y = down.first; y <= down.last; ++y) {
-    // A place outside the picture reads as no colour, as Bitmap::pixel has it.
+    // Read pixel by pixel, so that a picture held at its own depth stays so; a place outside
+    // the picture reads as no colour.
     const std::int32_t py = rows[static_cast<std::size_t>(y - down.first)];
-    const std::span<const std::uint32_t> source =
-        py >= 0 && py < picture.height() ? picture.row(py) : std::span<const std::uint32_t>{};
     for (std::int32_t x = across.first; x <= across.last; ++x) {
       const std::int32_t px = columns[static_cast<std::size_t>(x - across.first)];
-      const Color colour = px >= 0 && static_cast<std::size_t>(px) < source.size()
-                               ? Color(source[static_cast<std::size_t>(px)])
-                               : clNone;
-      if (isCentreInk(colour, brightness)) {
+      if (isCentreInk(picture.pixel(px, py), brightness)) {
         targets.working.setPixel(x + centre, y + centre, settings.inkColor);
       }
     }

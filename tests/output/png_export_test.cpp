@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 
+#include "output/bmp_export.h"
 #include "picture/picture_decoder.h"
 
 // The test's own static copy of the decoder, to see the alpha channel the program drops.
@@ -84,6 +87,58 @@ TEST_F(PngExport, ReadsBackAsTheSealOnWhite) {
   expected.setPixel(767, 767, ink);
   expected.setPixel(100, 200, ink);
   EXPECT_EQ(decoded.value(), expected);
+}
+
+// A seal is paper and ink, so the file holds one bit a pixel: a palette of white paper, made
+// fully transparent by the only tRNS entry, and the ink, opaque.
+TEST_F(PngExport, OneBitPaletteWithTransparentPaper) {
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png[24], 1);  // bit depth
+  EXPECT_EQ(png[25], 3);  // colour type: palette
+  const std::size_t palette = png.find("PLTE");
+  ASSERT_NE(palette, std::string::npos);
+  EXPECT_EQ(png.substr(palette - 4, 4 + 4 + 6),
+            std::string("\0\0\0\x06PLTE\xff\xff\xff\x12\x34\x56", 14));
+  const std::size_t transparency = png.find("tRNS");
+  ASSERT_NE(transparency, std::string::npos);
+  EXPECT_EQ(png.substr(transparency - 4, 4 + 4 + 1), std::string("\0\0\0\x01tRNS\0", 9));
+}
+
+// Every pixel decodes to the RGBA it has always had: a seal of scattered ink, and one that
+// is all ink.
+TEST(PngExportPixels, DecodedPixelsAreTheSealsRgba) {
+  Bitmap scattered(768, 768);
+  for (int i = 0; i < 5000; ++i) {
+    scattered.setPixel((i * 7919) % 768, (i * 104729) % 768, Color(0x00102030 + i));
+  }
+  const Bitmap allInk(768, 768, clBlack);
+  for (const Bitmap* seal : std::array<const Bitmap*, 2>{&scattered, &allInk}) {
+    Gauge gauge{"Gauge2"};
+    const Result<std::string> encoded = encodeSealPng(*seal, ink, gauge);
+    ASSERT_TRUE(encoded.ok());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&std::free)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.value().data()),
+                              static_cast<int>(encoded.value().size()), &width, &height, &channels,
+                              4),
+        &std::free);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(width, 768);
+    ASSERT_EQ(height, 768);
+    std::size_t wrong = 0;
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 768; ++x) {
+        const stbi_uc* p = pixels.get() + (static_cast<std::size_t>(y) * 768 + x) * 4;
+        const Rgba expected =
+            isPaper(seal->pixel(x, y)) ? Rgba{255, 255, 255, 0} : Rgba{0x12, 0x34, 0x56, 255};
+        wrong += Rgba{p[0], p[1], p[2], p[3]} == expected ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Protects the shortcut the ageing lines take for speed, which must change no pixel: a pass
+// Protects the shortcut the smearing lines take for speed, which must change no pixel: a pass
 // walks its lines over a compact copy of the canvas and writes back only what changed. Each
-// case is checked against the lines drawn plainly, pixel by pixel on the canvas itself.
+// case is checked against the lines drawn plainly, pixel by pixel on the canvas itself;
+// scratch passes, drawn on the canvas, are checked the same way for their draws and gauge.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,5 +1,5 @@
 // Every control a render stage reads becomes a plain setting here, and nowhere else.
-#include "app/seal_settings.h"
+#include "app/settings_from_form.h"
 
 #include "paint/arith.h"
 
