@@ -22,6 +22,8 @@
 #include "app/seal_check.h"
 #include "app/seal_document.h"
 #include "output/pdf_printer.h"
+#include "params/csv_table.h"
+#include "params/excerpt.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
@@ -33,7 +35,8 @@ constexpr std::string_view kUsage =
     "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf|eps]"
     " [параметры печати] [параметры пакета]\n"
     "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv"
-    " -o 'ПАПКА/{столбец}.png|bmp|svg|pdf|eps' [параметры печати] [параметры пакета]\n"
+    " -o 'ПАПКА/{столбец}.png|bmp|svg|pdf|eps' [параметры печати] [параметры таблицы]"
+    " [параметры пакета]\n"
     "               velmo-cli check [МАКЕТ.v61] [--rules gost|polymer|rubber|ПРАВИЛА.json]"
     " [--json] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
     "               velmo-cli resave ИЗ.v61 В.v61\n"
@@ -87,6 +90,11 @@ constexpr std::string_view kHelpDetails =
     "  --break-signatures   поставить печать и на подписанный документ: подписи станут\n"
     "                       недействительными\n"
     "\n"
+    "Параметры таблицы (merge):\n"
+    "  --separator ,|;|tab  разделитель ячеек (по умолчанию тот, что в заголовке)\n"
+    "  --encoding utf-8|windows-1251  кодировка таблицы (по умолчанию по её байтам)\n"
+    "  --set ПОЛЕ='текст {столбец}'  значение из текста и ячеек строки; {{ и }} пишут скобку\n"
+    "\n"
     "Параметры пакета (render в папку, merge):\n"
     "  --jobs N             сколько процессов делают печати (по умолчанию по числу\n"
     "                       доступных процессоров)\n"
@@ -102,7 +110,11 @@ constexpr std::string_view kHelpDetails =
     "     работа прервана; сообщение на стандартном выводе ошибок\n"
     "  3  проверка нашла нарушения (check; render и merge с --check-strict)\n";
 
-int usage() {
+// Bad usage: what was wrong, when known, then how the commands go.
+int usage(std::string_view reason = {}) {
+  if (!reason.empty()) {
+    std::cerr << "velmo-cli: " << reason << '\n';
+  }
   std::cerr << kUsage << "Подробнее: velmo-cli --help\n";
   return kBadUsage;
 }
@@ -116,6 +128,7 @@ enum Option : unsigned {
   kPicture = 16,  // --scale, --mirror, --negative, --negative-margin and --ink
   kBatch = 32,    // --jobs, --keep, --quiet and --sheet
   kChecks = 64,   // --check and --check-strict
+  kTable = 128,   // --separator and --encoding
 };
 
 struct CommandLine {
@@ -125,6 +138,7 @@ struct CommandLine {
   std::optional<SealFormat> format;
   SealRecipe recipe;
   BatchOptions batch;
+  CsvFormat table;
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -172,77 +186,114 @@ std::optional<std::optional<double>> parseNegativeMargin(std::string text) {
   return std::optional<double>(margin);
 }
 
-// The command's files and options; nothing for bad usage.
-std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned allowed) {
+// Why an option's value was refused.
+Error badValue(const std::string& option, const std::string& value, std::string_view wanted) {
+  return Error{option + ": «" + excerpt(value) + "» не подходит: " + std::string(wanted)};
+}
+
+// The command's files and options; for bad usage, why (empty when the usage says it).
+Result<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned allowed) {
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "-o" && hasValue && (allowed & kOutput) && !line.output) {
+    const auto takes = [&](std::string_view name, unsigned option) {
+      return arg == name && (allowed & option);
+    };
+    if ((takes("-o", kOutput) || takes("--format", kFormat) || takes("--seed", kEffects) ||
+         takes("--scale", kPicture) || takes("--set", kSettings) || takes("--separator", kTable) ||
+         takes("--encoding", kTable) || takes("--jobs", kBatch) || takes("--sheet", kBatch) ||
+         takes("--check", kChecks) || takes("--negative-margin", kPicture) ||
+         takes("--ink", kPicture)) &&
+        !hasValue) {
+      return Error{arg + ": после него нужно значение"};
+    }
+    if (takes("-o", kOutput)) {
+      if (line.output) {
+        return Error{std::string("-o задан дважды")};
+      }
       line.output = args[++i];
-    } else if (arg == "--format" && hasValue && (allowed & kFormat) && !line.format) {
+    } else if (takes("--format", kFormat)) {
       line.format = sealFormatOf(args[++i]);
       if (!line.format || args[i].starts_with('.')) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно png, bmp, svg или pdf");
       }
-    } else if (arg == "--seed" && hasValue && (allowed & kEffects)) {
+    } else if (takes("--seed", kEffects)) {
       line.recipe.seed = parseSeed(args[++i]);
       if (!line.recipe.seed) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно целое число от 0 до 4294967295");
       }
-    } else if (arg == "--scale" && hasValue && (allowed & kPicture)) {
+    } else if (takes("--scale", kPicture)) {
       line.recipe.scale = parseScale(args[++i]);
       if (!line.recipe.scale) {
-        return std::nullopt;
+        return badValue(arg, args[i],
+                        "масштаб K — целое число от " + std::to_string(kMinSealScale) + " до " +
+                            std::to_string(kMaxSealScale));
       }
-    } else if (arg == "--jobs" && hasValue && (allowed & kBatch)) {
+    } else if (takes("--separator", kTable)) {
+      line.table.separator = csvSeparatorNamed(args[++i]);
+      if (!line.table.separator) {
+        return badValue(arg, args[i], "нужно «,», «;» или tab");
+      }
+    } else if (takes("--encoding", kTable)) {
+      line.table.encoding = csvEncodingNamed(args[++i]);
+      if (!line.table.encoding) {
+        return badValue(arg, args[i], "нужно utf-8 или windows-1251");
+      }
+    } else if (takes("--jobs", kBatch)) {
       line.batch.jobs = parseJobs(args[++i]);
       if (!line.batch.jobs) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно целое число от 1 до 1024");
       }
-    } else if (arg == "--keep" && (allowed & kBatch)) {
+    } else if (takes("--keep", kBatch)) {
       line.batch.keep = true;
-    } else if (arg == "--quiet" && (allowed & kBatch)) {
+    } else if (takes("--quiet", kBatch)) {
       line.batch.quiet = true;
-    } else if (arg == "--sheet" && hasValue && (allowed & kBatch) && !line.batch.sheet) {
+    } else if (takes("--sheet", kBatch)) {
+      if (line.batch.sheet) {
+        return Error{std::string("--sheet задан дважды")};
+      }
       line.batch.sheet = args[++i];
       if (sealFormatOfName(*line.batch.sheet) != SealFormat::Pdf) {
-        return std::nullopt;
+        return badValue(arg, args[i], "лист проверки пишется в файл .pdf");
       }
-    } else if (arg == "--check" && hasValue && (allowed & kChecks) && !line.checks) {
+    } else if (takes("--check", kChecks)) {
+      if (line.checks) {
+        return Error{std::string("--check задан дважды")};
+      }
       line.checks = args[++i];
-    } else if (arg == "--check-strict" && (allowed & kChecks)) {
+    } else if (takes("--check-strict", kChecks)) {
       line.recipe.checksStrict = true;
-    } else if (arg == "--mirror" && (allowed & kPicture)) {
+    } else if (takes("--mirror", kPicture)) {
       line.recipe.engraving.mirrored = true;
-    } else if (arg == "--negative" && (allowed & kPicture)) {
+    } else if (takes("--negative", kPicture)) {
       line.recipe.engraving.negative = true;
-    } else if (arg == "--negative-margin" && hasValue && (allowed & kPicture)) {
+    } else if (takes("--negative-margin", kPicture)) {
       const std::optional<std::optional<double>> margin = parseNegativeMargin(args[++i]);
       if (!margin) {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно число миллиметров от 0 до 10 или square");
       }
       line.recipe.engraving.negativeMargin = *margin;
-    } else if (arg == "--ink" && hasValue && (allowed & kPicture)) {
+    } else if (takes("--ink", kPicture)) {
       if (args[++i] != "black") {
-        return std::nullopt;
+        return badValue(arg, args[i], "нужно black");
       }
       line.recipe.engraving.blackInk = true;
-    } else if (arg == "--smear" && (allowed & kEffects)) {
+    } else if (takes("--smear", kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
-    } else if (arg == "--scratch" && (allowed & kEffects)) {
+    } else if (takes("--scratch", kEffects)) {
       line.recipe.effects.push_back(Effect::Scratch);
-    } else if (arg == "--auto" && (allowed & kEffects)) {
+    } else if (takes("--auto", kEffects)) {
       line.recipe.effects.push_back(Effect::Auto);
-    } else if (arg == "--set" && hasValue && (allowed & kSettings)) {
+    } else if (takes("--set", kSettings)) {
       const std::string& setting = args[++i];
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos || equals == 0) {
-        return std::nullopt;
+        return badValue(arg, setting, "нужно ИМЯ=ЗНАЧЕНИЕ, например Edit1=ООО Ромашка");
       }
       line.recipe.settings.push_back({setting.substr(0, equals), setting.substr(equals + 1)});
     } else if (arg.starts_with("-")) {
-      return std::nullopt;
+      return Error{"параметр «" + excerpt(arg) + "» этой команде неизвестен"};
     } else {
       line.files.push_back(arg);
     }
@@ -303,9 +354,9 @@ int renderOne(const CommandLine& line) {
   if (!line.files.empty()) {
     source.file = line.files.front();
   }
-  const int status =
-      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe))
-          .status();
+  const int status = makeSeal(fonts, dialogs, source, line.recipe,
+                              sealPicture(output, *format, line.recipe, AtLink::Follow))
+                         .status();
   fonts.saveAnswers();
   return status;
 }
@@ -333,7 +384,8 @@ int renderMany(const CommandLine& line) {
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe), {}});
+    jobs.push_back(
+        {design, std::move(source), sealPicture(output, format, line.recipe, AtLink::Replace), {}});
   }
   const FontCatalogue fonts;
   const int status = makeSeals(fonts, jobs, line.recipe, line.batch);
@@ -342,10 +394,13 @@ int renderMany(const CommandLine& line) {
 }
 
 int render(const std::vector<std::string>& args) {
-  std::optional<CommandLine> line =
+  Result<CommandLine> parsed =
       parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch | kChecks);
-  if (!line || !line->output || line->output->empty() ||
-      (line->recipe.checksStrict && !line->checks)) {
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  CommandLine* line = &parsed.value();
+  if (!line->output || line->output->empty() || (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
@@ -383,8 +438,12 @@ int print(std::vector<std::string> args) {
   if (sharp) {
     args.erase(sharpOption);
   }
-  const std::optional<CommandLine> line = parseOptions(args, kOutput | kSettings);
-  if (!line || line->files.size() != 1 || !line->output) {
+  const Result<CommandLine> parsed = parseOptions(args, kOutput | kSettings);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  const CommandLine* line = &parsed.value();
+  if (line->files.size() != 1 || !line->output) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -496,9 +555,12 @@ int stamp(std::vector<std::string> args) {
     blackInk = true;
     args.erase(ink, ink + 2);
   }
-  const std::optional<CommandLine> line = parseOptions(args, kOutput | kEffects | kSettings);
-  if (!line || line->files.empty() || line->files.size() > 2 || !line->output ||
-      line->output->empty()) {
+  const Result<CommandLine> parsed = parseOptions(args, kOutput | kEffects | kSettings);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  const CommandLine* line = &parsed.value();
+  if (line->files.empty() || line->files.size() > 2 || !line->output || line->output->empty()) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -530,22 +592,23 @@ int stamp(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks);
-  if (!line || line->files.size() != 2 || !line->output ||
-      (line->recipe.checksStrict && !line->checks)) {
+  Result<CommandLine> parsed =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks | kTable);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  CommandLine& line = parsed.value();
+  if (line.files.size() != 2 || !line.output || (line.recipe.checksStrict && !line.checks)) {
     return usage();
   }
-  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
-    return *refused;
-  }
-  if (!loadChecks(*line)) {
+  // The settings are checked with the table: a composed value is known only with its row.
+  if (!loadChecks(line)) {
     return kFailed;
   }
   // A table's row may overfill a ring that the template's texts did not: each is told.
-  line->recipe.warnOverfull = true;
+  line.recipe.warnOverfull = true;
   const int status =
-      mergeTable(line->files[0], line->files[1], *line->output, line->recipe, line->batch);
+      mergeTable(line.files[0], line.files[1], *line.output, line.recipe, line.table, line.batch);
   return status == kBadUsage ? usage() : status;
 }
 
@@ -566,8 +629,12 @@ int check(std::vector<std::string> args) {
     rulesName = *(rulesOption + 1);
     args.erase(rulesOption, rulesOption + 2);
   }
-  std::optional<CommandLine> line = parseOptions(args, kSettings);
-  if (!line || line->files.size() > 1) {
+  Result<CommandLine> parsed = parseOptions(args, kSettings);
+  if (!parsed) {
+    return usage(parsed.error());
+  }
+  CommandLine* line = &parsed.value();
+  if (line->files.size() > 1) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -600,19 +667,25 @@ int check(std::vector<std::string> args) {
 }
 
 int dump(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line = parseOptions(args, kOutput);
-  if (!line || line->files.size() != 1) {
+  const Result<CommandLine> line = parseOptions(args, kOutput);
+  if (!line) {
+    return usage(line.error());
+  }
+  if (line.value().files.size() != 1) {
     return usage();
   }
-  return dumpDesign(line->files.front(), line->output);
+  return dumpDesign(line.value().files.front(), line.value().output);
 }
 
 int build(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line = parseOptions(args, kOutput);
-  if (!line || line->files.size() != 1 || !line->output) {
+  const Result<CommandLine> line = parseOptions(args, kOutput);
+  if (!line) {
+    return usage(line.error());
+  }
+  if (line.value().files.size() != 1 || !line.value().output) {
     return usage();
   }
-  return buildDesign(line->files.front(), *line->output);
+  return buildDesign(line.value().files.front(), *line.value().output);
 }
 
 int run(const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/cli_seals.h"
+#include "params/csv_table.h"
 
 // velmo-cli's commands that take designs to and from data: a table merged into a template,
 // the JSON form of a design, and the list of a design's fields.
@@ -14,13 +15,18 @@ namespace velmo {
 // message printed, when it cannot be made.
 bool prepareOutputFolder(const std::filesystem::path& folder);
 
-// One seal for each row of the table: the template, then the command line's settings, then
-// the row's cells in the columns that name fields, saved under the pattern filled from the
-// row. A row that fails is reported with its row (and column) and the others are still made.
-// A pattern that is refused, or names a column the table lacks, is bad usage (kBadUsage), and
-// nothing is made.
+// One seal for each row of the table: the template, then the command line's settings (a
+// composed one, "Edit2=ИНН {inn}", filled from the row), then the row's cells in the columns
+// that name fields, saved under the pattern filled from the row. The table's separator and
+// encoding are found from it unless `format` gives them. A row that fails is reported with its
+// row (and column) and the others are still made; rows of empty cells are passed over. A
+// pattern or composed value that is refused, or names a column the table lacks, or an unknown
+// field, is bad usage (kBadUsage); a table of no rows, one with a column that nearly names a
+// field or none that sets one is refused (kFailed); in each case nothing is made. Columns
+// nothing uses are named in a warning.
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& pattern, const SealRecipe& recipe, const BatchOptions& options);
+               const std::string& pattern, const SealRecipe& recipe, const CsvFormat& format,
+               const BatchOptions& options);
 
 // The design's JSON form into the file, or onto standard output when none is given.
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output);

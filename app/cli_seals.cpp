@@ -55,8 +55,10 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 }
 
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe) {
-  std::optional<DesignRecord> design = source.design;
-  if (!design && source.file) {
+  std::optional<DesignRecord> design;
+  if (source.design) {
+    design = *source.design;
+  } else if (source.file) {
     Result<DesignRecord> loaded = loadDesignFile(*source.file);
     if (!loaded) {
       form.dialogs().showMessage(
@@ -65,13 +67,15 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
     }
     design = std::move(loaded.value());
   }
-  if (!recipe.settings.empty() && !design) {
+  if ((!recipe.settings.empty() || !source.settings.empty()) && !design) {
     design = form.designRecord();
   }
   if (design) {
-    for (const FieldSetting& setting : recipe.settings) {
-      // Checked when the command was read; a refusal here cannot happen.
-      (void)setDesignField(*design, setting.name, setting.value);
+    for (const std::vector<FieldSetting>* settings : {&recipe.settings, &source.settings}) {
+      for (const FieldSetting& setting : *settings) {
+        // Checked when the command or the table was read; a refusal here cannot happen.
+        (void)setDesignField(*design, setting.name, setting.value);
+      }
     }
     if (const std::optional<std::string> refusal = TForm1::designRefusal(*design)) {
       form.dialogs().showMessage(failureMessage(whatFailed::loadDesign,
@@ -118,10 +122,11 @@ bool toldChecks(TForm1& form, CommandLineDialogs& dialogs, const SealRecipe& rec
 }  // namespace
 
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
-                               const SealRecipe& recipe) {
+                               const SealRecipe& recipe, AtLink atLink) {
   const bool vector =
       format == SealFormat::Svg || format == SealFormat::Pdf || format == SealFormat::Eps;
-  return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
+  return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving,
+          atLink};
 }
 
 SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,15 +88,20 @@ struct SealRecipe {
 };
 
 // The picture to write for one seal: the vectors are traced four times finer unless the
-// recipe's scale says otherwise, the pictures drawn at the working canvas's size.
+// recipe's scale says otherwise, the pictures drawn at the working canvas's size. The seals of
+// a run that makes many (AtLink::Replace) replace a link at their name rather than write
+// through it; the one output a user names follows it.
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
-                               const SealRecipe& recipe);
+                               const SealRecipe& recipe, AtLink atLink);
 
 // Where a seal's design comes from: a design file to restore, a design already read (with
-// the file it came from, for the pictures it names), or neither: the start design.
+// the file it came from, for the pictures it names), or neither: the start design. The
+// settings of its own (a table's row) follow the recipe's; the design read is shared by the
+// rows of one table rather than copied for each.
 struct DesignSource {
   std::optional<std::string> file;
-  std::optional<DesignRecord> design;
+  std::shared_ptr<const DesignRecord> design;
+  std::vector<FieldSetting> settings;
 };
 
 // The first setting refused (unknown field or bad value), as a message, or nothing.

@@ -273,6 +273,12 @@ bool TForm1::loadparams(const std::string& fileName) {
 }
 
 std::optional<std::string> TForm1::designRefusal(const DesignRecord& design) {
+  // A polygon, polyline or rectangle is laid through the design's vertices: without any there
+  // is no outline for the texts to run along, and the seal would come out blank.
+  if (design.shapeKind >= 1 && design.shapeKind <= 3 && design.vertices.empty()) {
+    return cp1251(u8"Контур вида shapeKind ") + std::to_string(design.shapeKind) +
+           cp1251(u8" строится по вершинам, а в макете нет ни одной.");
+  }
   return outlineRefusal(design);
 }
 

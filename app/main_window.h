@@ -439,8 +439,8 @@ class TForm1 {
   // file read and then changed, a JSON form). Pictures it names relatively are also looked
   // for in the folder of designFile, when one is given.
   void restoreLoadedDesign(const DesignRecord& design, const std::string& designFile);
-  // Why a design, whole and in range, still cannot be drawn (an outline whose arithmetic would
-  // wrap); nothing when it can.
+  // Why a design, whole and in range, still cannot be drawn as velmo-cli is asked to (an
+  // outline whose arithmetic would wrap, a polygon kind without vertices); nothing when it can.
   static std::optional<std::string> designRefusal(const DesignRecord& design);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;

@@ -16,24 +16,24 @@ namespace velmo {
 std::optional<SealFormat> sealFormatOf(std::string_view extension);
 
 // A file name made safe to write from text that came with the data: folder separators and
-// control characters become '_', leading dots '_' as well (no hidden names, no "..") and an
+// control characters (C0 and C1) and the bidirectional controls that make a name read
+// otherwise than it is become '_', leading dots '_' as well (no hidden names, no "..") and an
 // empty name "_".
 std::string safeFileName(std::string_view text);
 
-// An output pattern such as "seals/{file}.png": the folder and file name a table's row gives,
-// each {column} replaced with that column's value made safe. The places may only stand in the
-// file's name (a value never chooses a folder), and there must be at least one.
-class OutputPattern {
+// A text with {column} places, each standing for that column's value in a table's row; "{{"
+// and "}}" write a brace. An output pattern's file name, or a composed value such as
+// "ИНН {inn}".
+class ColumnTemplate {
  public:
-  // Refused (a Russian message in UTF-8) when there is no {column}, a brace is left open or
-  // empty, a place is in the folder part, or the extension is not a seal format.
-  static Result<OutputPattern> parse(std::string_view pattern);
+  // Refused (the reason, a Russian phrase in UTF-8) when a brace is left open, closes nothing
+  // or encloses nothing.
+  static Result<ColumnTemplate> parse(std::string_view text);
 
-  // The columns the pattern names, each once, in order of first use.
+  // The columns named, each once, in order of first use.
   const std::vector<std::string>& columns() const { return columns_; }
-  SealFormat format() const { return format_; }
 
-  // The path for a row, given each column's value.
+  // The text for a row, given each column's value.
   std::string fill(const std::function<std::string(const std::string& column)>& value) const;
 
  private:
@@ -42,9 +42,31 @@ class OutputPattern {
     bool isColumn = false;
   };
 
-  std::string folder_;  // with its trailing '/', or empty
   std::vector<Piece> pieces_;
   std::vector<std::string> columns_;
+};
+
+// An output pattern such as "seals/{file}.png": the folder and file name a table's row gives,
+// each {column} replaced with that column's value, its spaces around it trimmed, and the name
+// made safe. The places may only stand in the file's name (a value never chooses a folder),
+// and there must be at least one.
+class OutputPattern {
+ public:
+  // Refused (a Russian message in UTF-8) when there is no {column}, a brace is left open or
+  // empty, a place is in the folder part, or the extension is not a seal format.
+  static Result<OutputPattern> parse(std::string_view pattern);
+
+  const std::vector<std::string>& columns() const { return name_.columns(); }
+  SealFormat format() const { return format_; }
+
+  // The path for a row, given each column's value.
+  std::string fill(const std::function<std::string(const std::string& column)>& value) const;
+
+ private:
+  explicit OutputPattern(ColumnTemplate name) : name_(std::move(name)) {}
+
+  std::string folder_;  // with its trailing '/', or empty
+  ColumnTemplate name_;
   SealFormat format_ = SealFormat::Png;
 };
 

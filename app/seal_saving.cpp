@@ -136,8 +136,8 @@ bool saveSealPicture(TForm1& form, const SealPictureRequest& request) {
   // The working canvas is saved as it is, not copied; a finer seal is drawn for the file.
   const Bitmap finer = scale == 1 ? Bitmap() : sharpSeal(form, scale);
   const Bitmap& seal = scale == 1 ? std::as_const(form.Image5.canvas).bitmap() : finer;
-  const Result<void> saved =
-      saveSeal(request.fileName, request.format, seal, scale, ink, request.engraving, form.Gauge2);
+  const Result<void> saved = saveSeal(request.fileName, request.format, seal, scale, ink,
+                                      request.engraving, form.Gauge2, request.atLink);
   form.Gauge2.show(false);
   if (!saved) {
     form.dialogs().showMessage(

@@ -41,6 +41,7 @@ struct SealPictureRequest {
   SealFormat format = SealFormat::Bmp;
   int scale = 1;
   Engraving engraving;
+  AtLink atLink = AtLink::Follow;  // a batch's names come from data: a link there is replaced
   bool operator==(const SealPictureRequest&) const = default;
 };
 

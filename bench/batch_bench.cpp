@@ -35,8 +35,9 @@ void BM_SealInBatch(benchmark::State& state) {
   const SealRecipe recipe;
   for (auto _ : state) {
     CommandLineDialogs dialogs(false, "design.v61");
-    benchmark::DoNotOptimize(makeSeal(fonts, dialogs, source, recipe,
-                                      sealPicture(folder.seal(), SealFormat::Bmp, recipe)));
+    benchmark::DoNotOptimize(
+        makeSeal(fonts, dialogs, source, recipe,
+                 sealPicture(folder.seal(), SealFormat::Bmp, recipe, AtLink::Follow)));
   }
 }
 BENCHMARK(BM_SealInBatch)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();

@@ -21,8 +21,12 @@
 
 namespace {
 
-// An ordinary design takes a tenth of a second, some forty times less than this.
-constexpr std::chrono::seconds kRenderBudget{5};
+// Any design is drawn within 5 s by the program as built for users. This target runs under
+// AddressSanitizer and UndefinedBehaviorSanitizer, which make a pass some ten times slower
+// (0.66 s became 7 s for one design), so the budget is scaled by a little more than that.
+constexpr std::chrono::seconds kReleaseBudget{5};
+constexpr int kSanitizerSlowdown = 12;
+constexpr std::chrono::seconds kRenderBudget = kReleaseBudget * kSanitizerSlowdown;
 
 // Nobody to ask: dialogs are cancelled and messages dropped (a refused design is no fault).
 class SilentDialogs final : public velmo::UserDialogs {

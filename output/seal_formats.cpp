@@ -164,14 +164,14 @@ Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale,
 }
 
 Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,
-                      Color ink, Engraving engraving, Gauge& gauge) {
+                      Color ink, Engraving engraving, Gauge& gauge, AtLink atLink) {
   const Result<std::string> bytes = encodeSeal(format, seal, scale, ink, engraving, gauge);
   if (!bytes) {
     return Error{bytes.error()};
   }
   // The picture is made again from its design at any time, so it is not worth waiting for
   // the disk: it is replaced whole or not at all all the same.
-  return replaceFile(fileName, bytes.value(), Flush::No);
+  return replaceFile(fileName, bytes.value(), Flush::No, atLink);
 }
 
 Result<void> saveSeal(const std::string& fileName, const Bitmap& working, Color ink, Gauge& gauge) {

@@ -8,6 +8,7 @@
 #include "paint/bitmap.h"
 #include "paint/color.h"
 #include "platform/result.h"
+#include "platform/safe_file.h"
 
 // The seal as a file in each of the formats the program writes. Every writer takes the seal
 // drawn `scale` times finer than the working canvas (a bitmap of 768 x scale pixels square;
@@ -61,8 +62,8 @@ Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale,
                                Engraving engraving, Gauge& gauge);
 
 // Writes the file through a temporary file beside it, so an old file stays as it was when
-// anything fails.
+// anything fails; a link at the name is followed or replaced as `atLink` says (replaceFile).
 Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,
-                      Color ink, Engraving engraving, Gauge& gauge);
+                      Color ink, Engraving engraving, Gauge& gauge, AtLink atLink = AtLink::Follow);
 
 }  // namespace velmo

@@ -328,7 +328,12 @@ void polygonRows(std::span<const Point, Extent> points, const Window& window, Sp
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
   const std::int64_t firstRow = std::max<std::int64_t>(lowest->y, window.minY);
   const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{highest->y} - 1, window.maxY);
-  if (firstRow > lastRow) {
+  // Interior spans lie within the points' x-range less its right end; a polygon wholly beside
+  // the window would otherwise walk every row of it for nothing.
+  const auto [leftmost, rightmost] = std::minmax_element(
+      points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+  if (firstRow > lastRow || leftmost->x > window.maxX ||
+      std::int64_t{rightmost->x} - 1 < window.minX) {
     return;
   }
   // Every edge, stepped along with the rows it crosses, and the crossings of a row.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "params/design_file.h"
+#include "params/excerpt.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -19,8 +20,9 @@ std::string rangeText(std::int64_t low, std::int64_t high) {
 }
 
 // The integer a text writes, in decimal or, after 0x, in hexadecimal as the 32 bits of a
-// colour; surrounding spaces (as a table's cells may carry) are ignored.
-std::optional<std::int64_t> parseInteger(std::string_view text) {
+// colour; surrounding spaces (as a table's cells may carry) are ignored. `beyond` is set for
+// digits too many for 64 bits: an integer all the same, outside every range.
+std::optional<std::int64_t> parseInteger(std::string_view text, bool& beyond) {
   while (!text.empty() && text.front() == ' ') {
     text.remove_prefix(1);
   }
@@ -42,10 +44,23 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
+  if (text.empty() || stop != end ||
+      (error != std::errc() && error != std::errc::result_out_of_range)) {
     return std::nullopt;
   }
+  beyond = error == std::errc::result_out_of_range;
   return value;
+}
+
+// A name reduced to what a person typing it may get wrong: case, spaces, '_' and '-'.
+std::string looseName(std::string_view name) {
+  std::string loose;
+  for (char c : name) {
+    if (c != ' ' && c != '_' && c != '-') {
+      loose += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return loose;
 }
 
 std::optional<bool> parseFlag(std::string_view text) {
@@ -89,7 +104,7 @@ class FieldSetter {
       if (const std::optional<bool> flag = parseFlag(value_)) {
         target = *flag;
       } else {
-        refuse(quotedName(field.name) + ": «" + std::string(value_) +
+        refuse(quotedName(field.name) + ": «" + excerpt(value_) +
                "» не флажок (нужно 1, 0, true или false)");
       }
     }
@@ -97,7 +112,9 @@ class FieldSetter {
 
   std::optional<FieldRefusal> outcome() const {
     if (!found_) {
-      return FieldRefusal{true, "неизвестное поле " + std::string(name_)};
+      const std::optional<std::string> meant = fieldNameMeant(name_);
+      return FieldRefusal{true, "неизвестное поле " + excerpt(name_) +
+                                    (meant ? " (может быть, " + *meant + "?)" : "")};
     }
     return refusal_;
   }
@@ -118,9 +135,14 @@ class FieldSetter {
     }
   }
   bool setNumber(DesignField field, std::int32_t& target, const FieldRange* range) {
-    const std::optional<std::int64_t> number = parseInteger(value_);
+    bool beyond = false;
+    const std::optional<std::int64_t> number = parseInteger(value_, beyond);
     if (!number) {
-      refuse(quotedName(field.name) + ": «" + std::string(value_) + "» не целое число");
+      refuse(quotedName(field.name) + ": «" + excerpt(value_) + "» не целое число");
+      return false;
+    }
+    if (beyond) {
+      refuse(outOfRangeMessage(field.name, value_, range));
       return false;
     }
     return store(numberFieldValue(field.name, *number, range), target);
@@ -171,17 +193,20 @@ Result<std::string> textFieldValue(std::string_view field, std::string_view utf8
   return std::move(text.bytes);
 }
 
-Result<std::int32_t> numberFieldValue(std::string_view field, std::int64_t value,
-                                      const FieldRange* range) {
+std::string outOfRangeMessage(std::string_view field, std::string_view written,
+                              const FieldRange* range) {
   constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-  if (range && !range->holds(value)) {
-    return Error{quotedName(field) + ": " + std::to_string(value) + " вне пределов " +
-                 rangeText(range->low, range->high)};
-  }
-  if (value < low || value > high) {
-    return Error{quotedName(field) + ": " + std::to_string(value) + " вне пределов " +
-                 rangeText(low, high)};
+  return quotedName(field) + ": " + excerpt(written) + " вне пределов " +
+         (range ? rangeText(range->low, range->high) : rangeText(low, high));
+}
+
+Result<std::int32_t> numberFieldValue(std::string_view field, std::int64_t value,
+                                      const FieldRange* range) {
+  if ((range && !range->holds(value)) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return Error{outOfRangeMessage(field, std::to_string(value),
+                                   range && !range->holds(value) ? range : nullptr)};
   }
   return static_cast<std::int32_t>(value);
 }
@@ -204,6 +229,20 @@ std::vector<std::string> designFieldNames() {
   NameList list;
   forEachDesignField(design, list);
   return std::move(list.names);
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+std::optional<std::string> fieldNameMeant(std::string_view name) {
+  const std::string loose = looseName(name);
+  for (const std::string& field : designFieldNames()) {
+    if (field != name && looseName(field) == loose && isSettableField(field)) {
+      return field;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmo

@@ -24,6 +24,11 @@ Result<std::string> textFieldValue(std::string_view field, std::string_view utf8
 Result<std::int32_t> numberFieldValue(std::string_view field, std::int64_t value,
                                       const FieldRange* range = nullptr);
 
+// "поле starIndex: 99999999999999999999 вне пределов 1..17": a number as written (an excerpt of
+// it) outside the field's range, or outside 32 bits when the field has none.
+std::string outOfRangeMessage(std::string_view field, std::string_view written,
+                              const FieldRange* range = nullptr);
+
 // A refused setting: an unknown name is a fault of the command (or of the table's column),
 // a refused value one of the value.
 struct FieldRefusal {
@@ -39,6 +44,10 @@ std::optional<FieldRefusal> setDesignField(DesignRecord& design, std::string_vie
 
 // Whether setDesignField knows the name.
 bool isSettableField(std::string_view name);
+
+// The settable field a name not quite right probably means: the same but for case, spaces,
+// '_' and '-' ("edit1", "Edit 5" for Edit1, Edit5), or nothing.
+std::optional<std::string> fieldNameMeant(std::string_view name);
 
 // Every field's name in file order, the six parts of each look in place of the look.
 std::vector<std::string> designFieldNames();

@@ -9,7 +9,10 @@
 // any damaged JPEG of that kind.
 #include "picture/stb_image_decoding.h"
 
+#include <cstddef>
 #include <cstdlib>
+
+#include "picture/picture_decoder.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -17,10 +20,27 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+namespace {
+
+// No block a picture within the size limits needs is larger than this (its 16-bit pixels with
+// four channels); a damaged header can make stb_image ask for gigabytes, refused here as out of
+// memory, so that a picture of a few bytes never takes more than a picture of the largest size.
+constexpr std::size_t kLargestBlock = velmo::maxPictureFileBytes;
+
 // Zeroed memory: stb_image reads some of what it allocates before writing it (the Huffman
 // tables of a JPEG that never defines them), and must then read the same zeros every time.
-#define STBI_MALLOC(size) std::calloc(1, size)
-#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+void* allocateBlock(std::size_t size) {
+  return size > kLargestBlock ? nullptr : std::calloc(1, size);
+}
+
+void* reallocateBlock(void* pointer, std::size_t size) {
+  return size > kLargestBlock ? nullptr : std::realloc(pointer, size);
+}
+
+}  // namespace
+
+#define STBI_MALLOC(size) allocateBlock(size)
+#define STBI_REALLOC(pointer, size) reallocateBlock(pointer, size)
 #define STBI_FREE(pointer) std::free(pointer)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

@@ -82,6 +82,15 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (!decodeUtf8(text, at)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 char32_t cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) {
     return byte;

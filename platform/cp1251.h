@@ -19,6 +19,10 @@ std::optional<unsigned char> unicodeToCp1251(char32_t character);
 
 std::string cp1251ToUtf8(std::string_view bytes);
 
+// Whether the text is whole, well-formed UTF-8: no overlong forms, surrogates or code points
+// beyond U+10FFFF.
+bool isUtf8(std::string_view text);
+
 // A character that Windows-1251 cannot hold becomes '?', and so does each byte of a broken
 // UTF-8 sequence.
 std::string utf8ToCp1251(std::string_view utf8);

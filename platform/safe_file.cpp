@@ -144,6 +144,23 @@ std::string fileErrorMessage(int errnoValue) {
       return cp1251(u8"Не хватает памяти.");
     case EIO:
       return cp1251(u8"Ошибка чтения или записи на диске.");
+    case EEXIST:
+      return cp1251(u8"Файл с таким именем уже есть.");
+    case ENOTEMPTY:
+      return cp1251(u8"Папка не пуста.");
+    case EBUSY:
+      return cp1251(u8"Файл или устройство заняты.");
+    case EXDEV:
+      return cp1251(u8"Файл нельзя перенести на другой диск одним переименованием.");
+    case EAGAIN:
+      return cp1251(u8"Файл сейчас недоступен, повторите позже.");
+    case ENXIO:
+    case ENODEV:
+      return cp1251(u8"Устройство не найдено.");
+    case EINVAL:
+      return cp1251(u8"Недопустимое имя файла или действие с ним.");
+    case EPIPE:
+      return cp1251(u8"Программа, читавшая вывод, закрыла его.");
     default:
       return cp1251(u8"Ошибка ввода-вывода (код ") + std::to_string(errnoValue) + ").";
   }
@@ -154,14 +171,19 @@ std::string notARegularFileMessage(bool folder) {
                 : cp1251(u8"Это не обычный файл, а устройство или канал; такой файл не читается.");
 }
 
-Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush flush) {
-  // Writing in place would follow a link, so the new file goes beside the file it names.
+Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush flush,
+                         AtLink atLink) {
+  // Followed, a link leads to the file to replace, and the new file goes beside that one.
   std::error_code linkError;
-  const std::filesystem::path resolved = std::filesystem::canonical(path, linkError);
+  const std::filesystem::path resolved = atLink == AtLink::Follow
+                                             ? std::filesystem::canonical(path, linkError)
+                                             : std::filesystem::path(path);
   const std::string target = linkError ? path : resolved.string();
   struct stat existing {};
-  const bool replacing = ::stat(target.c_str(), &existing) == 0;
-  if (replacing) {
+  const bool replacing = (atLink == AtLink::Follow ? ::stat(target.c_str(), &existing)
+                                                   : ::lstat(target.c_str(), &existing)) == 0;
+  const bool link = replacing && S_ISLNK(existing.st_mode);
+  if (replacing && !link) {
     // A rename would replace what writing in place may not touch.
     if (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0) {
       return Error{fileErrorMessage(EACCES)};
@@ -169,14 +191,14 @@ Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush 
     if (::access(target.c_str(), W_OK) != 0) {
       return lastError();
     }
-  } else if (errno != ENOENT) {
+  } else if (!replacing && errno != ENOENT) {
     return lastError();
   }
   TemporaryFile temporary;
   if (Result<void> created = temporary.create(target); !created) {
     return created;
   }
-  if (replacing && ::fchmod(temporary.fd(), existing.st_mode & 07777) != 0) {
+  if (replacing && !link && ::fchmod(temporary.fd(), existing.st_mode & 07777) != 0) {
     return lastError();
   }
   if (Result<void> written = temporary.write(bytes); !written) {

@@ -18,17 +18,22 @@ std::string notARegularFileMessage(bool folder);
 
 // Makes `bytes` the whole content of the file at `path`. They go into a new file beside it
 // that is renamed over it only once complete, so on any failure an existing file keeps its old
-// content and no temporary file is left. A link is written through and an existing file keeps
-// its permission bits. An existing target that is not a regular file, or that has no write
-// permission bit at all (which would not stop the superuser writing in place, but stops this),
-// is refused as access denied (EACCES).
+// content and no temporary file is left. An existing file keeps its permission bits.
+//
+// A link at `path` is followed by default: a user who names a link of their own means the file
+// it leads to, as a save dialog does. Names made from data (a batch's or a table's outputs,
+// perhaps in a folder others may write to) replace a link there as a name instead, never
+// writing through it to a file elsewhere. An existing target that is not a regular file, or that
+// has no write permission bit at all (which would not stop the superuser writing in place, but
+// stops this), is refused as access denied (EACCES).
 //
 // By default the new content is flushed to the disk before the rename, so that not even a
 // power cut can leave the file empty. A file made again from something kept elsewhere (a
 // seal picture from its design) may skip that wait: it is still replaced whole or not at all.
 enum class Flush { ToDisk, No };
+enum class AtLink { Follow, Replace };
 Result<void> replaceFile(const std::string& path, std::string_view bytes,
-                         Flush flush = Flush::ToDisk);
+                         Flush flush = Flush::ToDisk, AtLink atLink = AtLink::Follow);
 
 // Told of every temporary file replaceFile makes (made true) and of its end (renamed over its
 // target or removed), so that a process that shares its work can have another remove what

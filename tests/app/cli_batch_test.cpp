@@ -16,18 +16,7 @@
 namespace velmo {
 namespace {
 
-class CliBatchTest : public CliTest {
- protected:
-  // The seal a run of its own makes.
-  std::string singleRender(std::vector<std::string> args, const std::string& name) {
-    args.insert(args.begin(), "render");
-    args.push_back("-o");
-    args.push_back(folder.file(name));
-    const CliRun result = run(args);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return readBytes(folder.file(name));
-  }
-};
+using CliBatchTest = CliTest;
 
 DesignRecord rectangleDesign() {
   DesignRecord d = defaultDesign();
@@ -219,7 +208,10 @@ TEST_F(CliBatchTest, MergeMakesOneSealPerRow) {
              ".hidden,\"a,b\",Псков,25,\r\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("seals/{file}.bmp")});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "Сделано 3 печати, не сделано 0\n");
+  EXPECT_EQ(result.err, "velmo-cli: предупреждение: " + table +
+                            ": не используется столбец «note» (это не поля макета, и их нет ни в "
+                            "образце имени, ни в --set)\n"
+                            "Сделано 3 печати, не сделано 0\n");
   const struct {
     const char* file;
     std::vector<std::string> settings;

@@ -47,6 +47,15 @@ class CliTest : public ::testing::Test {
     result.err = readBytes(err);
     return result;
   }
+  // The seal a run of its own makes.
+  std::string singleRender(std::vector<std::string> args, const std::string& name) {
+    args.insert(args.begin(), "render");
+    args.push_back("-o");
+    args.push_back(folder.file(name));
+    const CliRun result = run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return readBytes(folder.file(name));
+  }
   // The design written beside the pictures it names.
   std::string designFile(const DesignRecord& design, const std::string& name) {
     writeBytes(folder.file("centre.bmp"), plainBmp(8, 6, Color(0x00202020)));

@@ -117,23 +117,46 @@ TEST_F(CliTest, MissingOrBrokenFilesFailWithTheirMessage) {
   }
 }
 
-// Protects usage errors: status 1 and the usage text, nothing done.
+// Protects usage errors: status 1, the reason when there is one to tell, then the usage text;
+// nothing done.
 TEST_F(CliTest, BadUsageGivesTheUsage) {
   const std::string output = folder.file("out.bmp");
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"render"},
-      {"render", "-o"},
-      {"render", "a.v61", "b.v61", "-o", output},
-      {"render", "--seed", "seven", "-o", output},
-      {"render", "--sharpen", "-o", output},
-      {"resave", "in.v61"},
-      {"print"},
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{}, ""},
+      {{"render"}, ""},
+      {{"render", "-o"}, "-o: после него нужно значение"},
+      {{"render", "a.v61", "b.v61", "-o", output}, ""},
+      {{"render", "--seed", "seven", "-o", output},
+       "--seed: «seven» не подходит: нужно целое число от 0 до 4294967295"},
+      {{"render", "--sharpen", "-o", output}, "параметр «--sharpen» этой команде неизвестен"},
+      {{"render", "--scale", "0", "-o", output},
+       "--scale: «0» не подходит: масштаб K — целое число от 1 до 8"},
+      {{"render", "--scale", "9", "-o", output},
+       "--scale: «9» не подходит: масштаб K — целое число от 1 до 8"},
+      {{"render", "--scale", "abc", "-o", output},
+       "--scale: «abc» не подходит: масштаб K — целое число от 1 до 8"},
+      {{"render", "--set", "Edit1", "-o", output},
+       "--set: «Edit1» не подходит: нужно ИМЯ=ЗНАЧЕНИЕ, например Edit1=ООО Ромашка"},
+      {{"render", "--format", "gif", "-o", folder.file("many/")},
+       "--format: «gif» не подходит: нужно png, bmp, svg или pdf"},
+      {{"render", "-o", output, "-o", output}, "-o задан дважды"},
+      {{"dump", "a.v61", "--scale", "2"}, "параметр «--scale» этой команде неизвестен"},
+      {{"merge", "a.v61", "t.csv", "-o", "{a}.png", "--separator", "|"},
+       "--separator: «|» не подходит: нужно «,», «;» или tab"},
+      {{"merge", "a.v61", "t.csv", "-o", "{a}.png", "--encoding", "koi8-r"},
+       "--encoding: «koi8-r» не подходит: нужно utf-8 или windows-1251"},
+      {{"resave", "in.v61"}, ""},
+      {{"print"}, ""},
   };
-  for (const auto& args : cases) {
-    const CliRun result = run(args);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const CliRun result = run(c.args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.starts_with("Использование: velmo-cli render")) << result.err;
+    const std::string reason = c.reason.empty() ? "" : "velmo-cli: " + c.reason + "\n";
+    EXPECT_TRUE(result.err.starts_with(reason + "Использование: velmo-cli render")) << result.err;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   const CliRun help = run({"--help"});

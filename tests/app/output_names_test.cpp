@@ -29,6 +29,11 @@ TEST(OutputNames, PatternsFillFromTheRowSafely) {
       {"Тверь", "ООО Ромашка", "out/seals/Тверь-ООО Ромашка.PNG"},
       {"..", "/etc/passwd", "out/seals/__-_etc_passwd.PNG"},
       {" a ", "b\\c\nd", "out/seals/a-b_c_d.PNG"},
+      // C1 controls and the bidirectional controls that make a name read backwards.
+      {"\u0085x\u009F", "exe\u202Egnp", "out/seals/_x_-exe_gnp.PNG"},
+      {"\u202A\u202B\u202C\u202D", "\u2066a\u2067\u2068\u2069", "out/seals/____-_a___.PNG"},
+      // Neighbours of those kept: U+00A0, U+2029, U+202F, U+2065 is unassigned but harmless.
+      {"\u00A0", "\u2029\u202F", "out/seals/\u00A0-\u2029\u202F.PNG"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(filled(pattern.value(), {{"town", c.town}, {"file", c.file}}), c.path);
@@ -42,6 +47,35 @@ TEST(OutputNames, PatternsFillFromTheRowSafely) {
   EXPECT_EQ(filled(alone.value(), {{"file", ".hidden"}}), "_hidden.bmp");
   EXPECT_EQ(filled(alone.value(), {{"file", "../../x"}}), "___.._x.bmp");
   EXPECT_EQ(filled(alone.value(), {{"file", "a.b"}}), "a.b.bmp");
+}
+
+// Protects composed values: each {column} from the row, doubled braces written once.
+TEST(OutputNames, ColumnTemplatesFillFromTheRow) {
+  const struct {
+    const char* text;
+    std::vector<std::string> columns;
+    const char* filled;
+  } cases[] = {
+      {"ИНН {inn}", {"inn"}, "ИНН 7701"},
+      {"{inn}/{town}, {inn}", {"inn", "town"}, "7701/Тверь, 7701"},
+      {"{{inn}} {{", {}, "{inn} {"},
+      {"}}{town}{{", {"town"}, "}Тверь{"},
+      {"", {}, ""},
+  };
+  const std::map<std::string, std::string> row{{"inn", "7701"}, {"town", "Тверь"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Result<ColumnTemplate> parsed = ColumnTemplate::parse(c.text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value().columns(), c.columns);
+    EXPECT_EQ(parsed.value().fill([&row](const std::string& column) { return row.at(column); }),
+              c.filled);
+  }
+  for (const char* bad : {"{inn", "inn}", "{}", "{a{b}}", "a } b"}) {
+    const Result<ColumnTemplate> parsed = ColumnTemplate::parse(bad);
+    ASSERT_FALSE(parsed.ok()) << bad;
+    EXPECT_EQ(parsed.error(), "скобки {} не парные или пустые");
+  }
 }
 
 // Protects the refusals of patterns.

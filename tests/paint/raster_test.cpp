@@ -570,6 +570,18 @@ TEST(RasterPolygon, WindowAndFarPoints) {
     }
   }
   EXPECT_EQ(part.interior.pixels(), expected);
+  // Windows slid across the polygon's left and right ends, one column at a time: a polygon
+  // beside the window gives nothing, one reaching a single column into it gives that column.
+  for (int left = -34; left <= 27; ++left) {
+    const Window strip{left, -10, left + 2, 50};
+    std::set<Pixel> inStrip;
+    for (const Pixel& p : whole.interior.pixels()) {
+      if (strip.contains(p.first, p.second)) {
+        inStrip.insert(p);
+      }
+    }
+    EXPECT_EQ(polygonPixels(points, strip).interior.pixels(), inStrip) << "window from x " << left;
+  }
   // A triangle reaching to the 32-bit limits: its left edge x = -y * 2^31 / (2^31 - 1) lies just
   // left of -y on every row seen, so the rows start exactly at -y.
   Collected huge;

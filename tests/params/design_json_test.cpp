@@ -1,6 +1,7 @@
 // Protects the JSON form of designs: every design comes back byte for byte, the byte 0x98 is
 // written as an escape, texts are UTF-8, and a bad form is refused naming its line and field.
 #include "params/design_json.h"
+#include "params/excerpt.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,8 @@ TEST(DesignJson, BadFormsAreRefusedNamingLineAndField) {
       {"fraction", withMember(star, "\"starIndex\": 1.5"),
        atStar + "поле starIndex: нужно целое число"},
       {"unknown field", withMember(star, "\"starIndx\": 1"), atStar + "неизвестное поле starIndx"},
+      {"field in another case", withMember(star, "\"starindex\": 1"),
+       atStar + "неизвестное поле starindex (может быть, starIndex?)"},
       {"flag as number", withMember("\"CheckBox45\": true", "\"CheckBox45\": 1"),
        "строка " + std::to_string(lineOf(plain, "\"CheckBox45\"")) +
            ": поле CheckBox45: нужно true или false"},
@@ -139,6 +142,29 @@ TEST(DesignJson, BadFormsAreRefusedNamingLineAndField) {
       {"repeated field", withMember(star, star + ",\n  " + star),
        "строка " + std::to_string(starLine + 1) + ": поле starIndex записано второй раз"},
       {"not an object", "[1, 2]", "строка 1: нужен объект JSON с полями макета"},
+      {"integer beyond 64 bits", withMember(star, "\"starIndex\": 99999999999999999999"),
+       atStar + "поле starIndex: 99999999999999999999 вне пределов 1..17"},
+      {"number beyond a double", withMember(star, "\"starIndex\": 1e999"),
+       atStar + "поле starIndex: число 1e999 слишком велико"},
+      {"vertex with a fraction",
+       withMember("\"vertices\": []", "\"vertices\": [\n    [1, 2],\n    [3, 4.5]\n  ]"),
+       "строка " + std::to_string(lineOf(plain, "\"vertices\"")) +
+           ": поле vertices: вершина [3, 4.5] не пара целых чисел [x, y]"},
+      {"vertex as a number", withMember("\"vertices\": []", "\"vertices\": [7]"),
+       "строка " + std::to_string(lineOf(plain, "\"vertices\"")) +
+           ": поле vertices: вершина 7 не пара целых чисел [x, y]"},
+      {"vertex deeply nested",
+       withMember("\"vertices\": []",
+                  "\"vertices\": " + std::string(70'000, '[') + std::string(70'000, ']')),
+       "строка " + std::to_string(lineOf(plain, "\"vertices\"")) + ": поле vertices: вершина " +
+           std::string(kExcerptCharacters, '[') + "… не пара целых чисел [x, y]"},
+      {"text deeply nested",
+       withMember("\"Edit2\": \"*  Строка 2  *\"",
+                  "\"Edit2\": " + std::string(70'000, '[') + std::string(70'000, ']')),
+       "строка 3: поле Edit2: нужен текст в кавычках"},
+      {"unknown field with a long name",
+       withMember(star, "\"" + std::string(10'000, 'q') + "\": 1"),
+       atStar + "неизвестное поле " + std::string(kExcerptCharacters, 'q') + "…"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,7 +184,29 @@ TEST(DesignJson, SyntaxErrorsNameTheirLine) {
 
   const Result<DesignRecord> cut = designFromJson("{\n  \"Edit1\": \"x\",\n");
   ASSERT_FALSE(cut.ok());
-  EXPECT_TRUE(cut.error().starts_with("строка 3")) << cut.error();
+  EXPECT_EQ(cut.error(), "строка 3, знак 1: это не JSON: текст оборвался раньше, чем закрылся");
+
+  // A long bad token is shown as its start only.
+  const Result<DesignRecord> junk = designFromJson("{\"Edit1\": " + std::string(5000, 'x') + "}");
+  ASSERT_FALSE(junk.ok());
+  EXPECT_LT(junk.error().size(), 200u) << junk.error();
+  EXPECT_TRUE(junk.error().starts_with("строка 1, знак 11: это не JSON: неожиданное «x"))
+      << junk.error();
+}
+
+// Protects the line numbers of many members: each is counted as the text is read, and the
+// line a member stands on is named whatever came before it.
+TEST(DesignJson, LinesOfManyMembersAreTheirOwn) {
+  std::string json = designToJson(defaultDesign());
+  std::string filler;
+  for (int i = 0; i < 3000; ++i) {
+    filler += "\n  \"Edit1\": \"x\",";
+  }
+  json.insert(1, filler);
+  const Result<DesignRecord> result = designFromJson(json);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "строка " + std::to_string(lineOf(json, "\"Edit1\"") + 1) +
+                                ": поле Edit1 записано второй раз");
 }
 
 }  // namespace

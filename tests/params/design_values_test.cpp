@@ -72,13 +72,20 @@ TEST(DesignValues, SettingsReachTheirFields) {
 // the design unchanged.
 TEST(DesignValues, RefusalsNameTheField) {
   const struct {
-    const char* name;
+    std::string name;
     std::string value;
     bool unknownField;
     const char* message;
   } cases[] = {
       {"Edit9000", "x", true, "неизвестное поле Edit9000"},
-      {"edit1", "x", true, "неизвестное поле edit1"},
+      {"edit1", "x", true, "неизвестное поле edit1 (может быть, Edit1?)"},
+      {"Edit 5", "x", true, "неизвестное поле Edit 5 (может быть, Edit5?)"},
+      {"star_index", "1", true, "неизвестное поле star_index (может быть, starIndex?)"},
+      {"edit1.font.italic", "1", true,
+       "неизвестное поле edit1.font.italic (может быть, Edit1.Font.Italic?)"},
+      {"vertcount", "0", true, "неизвестное поле vertcount"},
+      {std::string(5000, 'z'), "x", true,
+       "неизвестное поле zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…"},
       {"vertices", "1", true,
        "поле vertices задаётся только вместе с вершинами: файлом макета или JSON"},
       {"vertCount", "0", true,
@@ -89,6 +96,15 @@ TEST(DesignValues, RefusalsNameTheField) {
       {"SpinEdit1", "abc", false, "поле SpinEdit1: «abc» не целое число"},
       {"SpinEdit1", "", false, "поле SpinEdit1: «» не целое число"},
       {"SpinEdit1", "1.5", false, "поле SpinEdit1: «1.5» не целое число"},
+      {"starIndex", "99999999999999999999", false,
+       "поле starIndex: 99999999999999999999 вне пределов 1..17"},
+      {"SpinEdit1", "-99999999999999999999", false,
+       "поле SpinEdit1: -99999999999999999999 вне пределов -2147483648..2147483647"},
+      {"SpinEdit1", std::string(10'000, '7'), false,
+       "поле SpinEdit1: 7777777777777777777777777777777777777777… вне пределов "
+       "-2147483648..2147483647"},
+      {"SpinEdit1", std::string(10'000, 'x'), false,
+       "поле SpinEdit1: «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» не целое число"},
       {"UpDown1", "2147483648", false,
        "поле UpDown1: 2147483648 вне пределов -2147483648..2147483647"},
       {"CheckBox1", "yes", false, "поле CheckBox1: «yes» не флажок (нужно 1, 0, true или false)"},
@@ -98,7 +114,7 @@ TEST(DesignValues, RefusalsNameTheField) {
        "поле Edit2: 256 знаков, а текст вмещает не больше 255"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + "=" + c.value.substr(0, 10));
+    SCOPED_TRACE(c.name.substr(0, 20) + "=" + c.value.substr(0, 10));
     DesignRecord design = defaultDesign();
     const std::optional<FieldRefusal> refusal = setDesignField(design, c.name, c.value);
     ASSERT_TRUE(refusal);

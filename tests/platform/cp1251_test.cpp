@@ -98,5 +98,29 @@ TEST(Cp1251, WhatTheCodePageCannotHoldBecomesQuestionMarks) {
   EXPECT_EQ(unicodeToCp1251(U'\u2605'), std::nullopt);
 }
 
+// Protects the UTF-8 check a table's encoding is told by: well-formed text only.
+TEST(Cp1251, Utf8IsCheckedStrictly) {
+  const struct {
+    const char* bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"plain", true},
+      {"\xD0\x9F\xD1\x80\xD0\xB8", true},       // При
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80", true},  // € and an emoji
+      {"\xF4\x8F\xBF\xBF", true},               // U+10FFFF
+      {"\xCF\xF0\xE8", false},                  // Windows-1251 "При"
+      {"\xC0\xAF", false},                      // overlong '/'
+      {"\xE0\x80\xAF", false},                  // overlong '/'
+      {"\xED\xA0\x80", false},                  // a surrogate
+      {"\xF4\x90\x80\x80", false},              // beyond U+10FFFF
+      {"\xF7\xBA\x9B\x96", false},              // a lead no character takes
+      {"\xD0", false},                          // cut short
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace velmo

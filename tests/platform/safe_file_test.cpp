@@ -34,7 +34,11 @@ TEST(SafeFile, ErrnoValuesBecomeRussianReasons) {
       {EFBIG, u8"Файл слишком велик."},
       {EIO, u8"Ошибка чтения или записи на диске."},
       {EMFILE, u8"Открыто слишком много файлов."},
-      {EXDEV, u8"Ошибка ввода-вывода (код 18)."},
+      {EEXIST, u8"Файл с таким именем уже есть."},
+      {EXDEV, u8"Файл нельзя перенести на другой диск одним переименованием."},
+      {EINVAL, u8"Недопустимое имя файла или действие с ним."},
+      {EPIPE, u8"Программа, читавшая вывод, закрыла его."},
+      {EDOM, u8"Ошибка ввода-вывода (код 33)."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fileErrorMessage(c.errnoValue), cp1251(c.message)) << c.errnoValue;
@@ -71,6 +75,61 @@ TEST_F(LongNames, NamesUpToTheLimitSave) {
   const Result<void> tooLong = replaceFile((folder_ / std::string(256, 'a')).string(), "x");
   ASSERT_FALSE(tooLong.ok());
   EXPECT_EQ(tooLong.error(), fileErrorMessage(ENAMETOOLONG));
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Protects what a link at the target name leads to: followed, the file it names gets the new
+// bytes and the link stays; replaced, the name becomes a file of its own and nothing outside
+// is touched, whether the link leads to a file, nowhere, or a file that may not be written. A
+// link that leads nowhere cannot be followed: it is replaced either way.
+TEST_F(LongNames, LinksAreFollowedOrReplacedAsAsked) {
+  namespace fs = std::filesystem;
+  const fs::path outside = folder_ / "outside";
+  fs::create_directories(outside);
+  const struct {
+    const char* what;
+    AtLink atLink;
+    bool targetExists;
+    bool targetWritable;
+    bool ok;
+    bool nameStaysLink;
+    const char* targetAfter;  // nothing when there is no target after
+  } cases[] = {
+      {"followed to a file", AtLink::Follow, true, true, true, true, "new"},
+      {"followed nowhere", AtLink::Follow, false, true, true, false, nullptr},
+      {"followed to a read-only file", AtLink::Follow, true, false, false, true, "kept"},
+      {"replaced over a file", AtLink::Replace, true, true, true, false, "kept"},
+      {"replaced, leading nowhere", AtLink::Replace, false, true, true, false, nullptr},
+      {"replaced over a read-only file", AtLink::Replace, true, false, true, false, "kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path target = outside / "victim";
+    const fs::path name = folder_ / "seal.png";
+    if (c.targetExists) {
+      std::ofstream(target, std::ios::binary) << "kept";
+      fs::permissions(target, c.targetWritable ? fs::perms(0644) : fs::perms(0444));
+    }
+    fs::create_symlink(target, name);
+    const Result<void> written = replaceFile(name.string(), "new", Flush::No, c.atLink);
+    EXPECT_EQ(written.ok(), c.ok) << (written.ok() ? "" : cp1251ToUtf8(written.error()));
+    EXPECT_EQ(fs::is_symlink(name), c.nameStaysLink);
+    if (!c.nameStaysLink) {
+      EXPECT_EQ(contentOf(name), "new");
+    }
+    EXPECT_EQ(fs::exists(target), c.targetAfter != nullptr);
+    if (c.targetAfter) {
+      EXPECT_EQ(contentOf(target), c.targetAfter);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 2);  // the name and outside/
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), c.targetExists ? 1 : 0);
+    fs::remove(name);
+    fs::remove(target);
+  }
 }
 
 }  // namespace
