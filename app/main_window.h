@@ -25,9 +25,7 @@
 #include "platform/printer.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
-#include "render/glyphs.h"
 #include "render/preview.h"
-#include "render/ring_state.h"
 
 namespace velmo {
 
@@ -286,14 +284,12 @@ class TForm1 {
   // The outline model: its kind (shapeKind), whether it is round (isRound), its size, vertex
   // and sample tables. It draws on the mock-up Image2.
   OutlineModel outline{Image2.canvas};
-  // Turned glyphs for the rings and the centre, composed on Image9 and combined with Image5.
-  GlyphPainter glyphs{Image5.canvas, Image9.canvas, PaintBox2.font, outline.trig, inkColor};
   // The seal on Image5 as a value: the design "Создать!" drew and the effects since
   // (app/sharp_seal.h draws it again at any scale).
   SealRecord sealRecord;
-  // The text rings' state through a render pass: ringOffset and what each ring leaves for
-  // the next (app/rings.cpp).
-  RingState ringState;
+  // The signed distance from the outline inside which the last "Создать!" laid the centre
+  // block: the room the rings left.
+  std::int32_t ringOffset = 0;
   // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
   // writes the outline model, editTool and the labels round the mock-up.
   OutlineEditor outlineEditor{
@@ -400,7 +396,6 @@ class TForm1 {
   void Button12Click();  // "Размазать"
   void Button13Click();  // "Неточность"
   void agelines(bool smear, int passes);
-  void smearline(int x1, int y1, int x2, int y2);
   void Button8Click();  // "Сохранить": the seal as a picture file
   void savebmp(const std::string& fileName);
   void Panel1MouseUp(MouseButton button, int x, int y);
@@ -412,18 +407,6 @@ class TForm1 {
   void setUserSettings(UserSettings& settings) { settings_ = &settings; }
   // ---- end of the seal page's ink, effects, export and printing ----
 
-  // ---- Text rings (app/rings.cpp) ----
-  // The four rings from their controls and the border line inside them.
-  void cirall();
-  // One ring: the clockwise and counter-clockwise line with their fonts, sizes and styles.
-  void cirstring(std::string_view cwText, std::string_view ccwText, std::string_view cwFont,
-                 std::string_view ccwFont, std::int32_t cwSize, std::int32_t ccwSize,
-                 std::uint8_t cwStyle, std::uint8_t ccwStyle, bool underline, bool inverted);
-  // The decorations of the ring being laid: inverted band, corner stars, underline.
-  void ringband();
-  void cornerstars(std::int32_t size, std::uint8_t style, bool merge);
-  void ringuline(bool inverted);
-  // ---- end of the text rings ----
 
   // ---- Design files (app/design_files.cpp) ----
   void Button15Click();  // "Сохранить" beside "Параметры": save the design in a file
@@ -475,9 +458,6 @@ class TForm1 {
   void UpDown5Click();
   void UpDown6Click();
   void UpDown7Click(UpDownButton button);
-  // The first and the last stage of a render pass.
-  void circleramka();
-  void makecen();
   // ---- end of pictures, frame band and centre block ----
 
  private:

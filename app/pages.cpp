@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "app/seal_settings.h"
 #include "render/preview.h"
-#include "render/render_pass.h"
+#include "render/seal_drawing.h"
 
 namespace velmo {
 
@@ -157,14 +157,12 @@ void TForm1::Button6Click() {
   outlineCopy_->model.copyModelFrom(outline);
   sealRecord = {
       .drawn = true, .settings = sealSettingsOf(*this), .outline = outlineCopy_, .effects = {}};
-  renderPass({.working = Image5.canvas,
-              .wipeSource = canvas,
-              .preview = Image6.canvas,
-              .previewWindow = previewWindow()},
-             inkColor,
-             RenderStages{.frameBand = [this] { circleramka(); },
-                          .rings = [this] { cirall(); },
-                          .centre = [this] { makecen(); }});
+  // The record drawn as every finer output draws it, on the window's own surfaces.
+  const DrawnSeal drawn = drawSeal(outline, sealRecord.settings,
+                                   {Image5.canvas, Image9.canvas, PaintBox2.font}, Gauge2);
+  pickedColor = drawn.pickedColor;
+  ringOffset = drawn.ringOffset;
+  showpreview();
   history.markRendered();
 }
 
