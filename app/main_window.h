@@ -407,7 +407,6 @@ class TForm1 {
   void setUserSettings(UserSettings& settings) { settings_ = &settings; }
   // ---- end of the seal page's ink, effects, export and printing ----
 
-
   // ---- Design files (app/design_files.cpp) ----
   void Button15Click();  // "Сохранить" beside "Параметры": save the design in a file
   void Button14Click();  // "Загрузить" beside "Параметры": restore a design from a file

@@ -23,8 +23,7 @@ DrawnSeal drawSeal(OutlineModel& outline, const SealSettings& settings,
   working.brush.color = settings.inkColor;
   working.pen.color = settings.inkColor;
   const Color ink = settings.inkColor;
-  GlyphPainter glyphs(working, surfaces.scratch, surfaces.templateFont, outline.trig, ink,
-                      scale);
+  GlyphPainter glyphs(working, surfaces.scratch, surfaces.templateFont, outline.trig, ink, scale);
   const RingLayoutSettings& rings = settings.rings;
   const RingContext ring{outline,
                          state,
