@@ -352,6 +352,8 @@ class TForm1 {
   void SpeedButton16Click();
   void ScrollBar1Change();
   void ScrollBar2Change();
+  // Shows the page that is showing, as switching to it does.
+  void showShownPage();
   void Button6Click();  // "Создать!": one render pass
   void showpreview();
 
@@ -426,10 +428,15 @@ class TForm1 {
   static std::optional<std::string> designRefusal(const DesignRecord& design);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
+  // The same with the fields no drawing of the seal reads ("Допуск" and "Кол-во линий", which
+  // only an effect applied takes, the print resolution and the sheet marker) at fixed values:
+  // two designs that give the same seal give the same record.
+  DesignRecord sealDesignRecord() const;
   // Puts a design onto the controls, the outline and the pictures as loading a file does,
   // without switching pages or drawing the seal.
   void restoreDesign(const DesignRecord& design);
-  // The same for undo and redo: the design exactly as it was, looks included.
+  // The same for undo and redo: the design exactly as it was, looks included, and the page
+  // shown as switching to it shows it.
   void bringBackDesign(const DesignRecord& design);
   // ---- end of the design files ----
 

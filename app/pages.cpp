@@ -120,6 +120,16 @@ void TForm1::Button2Click() {
   hide1(true);
 }
 
+void TForm1::showShownPage() {
+  if (sealPageShown) {
+    hide1(false);
+    hide2(true);
+  } else {
+    hide2(false);
+    hide1(true);
+  }
+}
+
 void TForm1::CheckBox45Click() {
   hidebmp(!CheckBox45.checked);
 }

@@ -1,6 +1,7 @@
 // The seal page's work on a drawn seal: the ink colour, the ageing effects, saving it as a
 // picture and printing it. The handlers only gather the controls and call picture/ and output/.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,8 +81,9 @@ void TForm1::agelines(bool smear, int passes) {
   // The lines are chosen once, into the seal record, and drawn from there as every finer
   // drawing of the seal draws them.
   std::vector<AgePassRecord>& chosen = sealRecord.effects.back().passes;
-  chosen.push_back({pass, chooseAgeLines(outline, pass, generatorOf(*this))});
-  drawAgeLines(Image5.canvas, chosen.back().lines, pass, 1, Gauge2);
+  chosen.push_back({pass, std::make_shared<const std::vector<AgeLine>>(
+                              chooseAgeLines(outline, pass, generatorOf(*this)))});
+  drawAgeLines(Image5.canvas, *chosen.back().lines, pass, 1, Gauge2);
   showpreview();
   Gauge2.show(false);
 }

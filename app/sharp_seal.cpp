@@ -21,7 +21,7 @@ void replay(Canvas& working, const SealEffect& effect, int scale) {
     return;
   }
   for (const AgePassRecord& pass : effect.passes) {
-    drawAgeLines(working, pass.lines, pass.pass, scale, none);
+    drawAgeLines(working, *pass.lines, pass.pass, scale, none);
   }
 }
 

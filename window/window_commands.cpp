@@ -197,7 +197,7 @@ void WindowCommands::settleTyping() {
 }
 
 void WindowCommands::recordStep() {
-  if (renderAtOnce_->isChecked() && form_.history.designDiffersFromPresent()) {
+  if (renderAtOnce_->isChecked() && form_.history.sealDesignDiffersFromPresent()) {
     form_.Button6Click();
     window_.syncAll();
   }
