@@ -233,6 +233,16 @@ DesignRecord TForm1::designRecord() const {
   return design;
 }
 
+std::string TForm1::windowCaption() const {
+  const bool changed = history.designChanged();
+  if (designFile.empty() && !changed) {
+    return caption;
+  }
+  const std::string name =
+      designFile.empty() ? cp1251(u8"Без имени") : shownFileName(designFile.filename());
+  return name + (changed ? "*" : "") + cp1251(u8" — ") + caption;
+}
+
 DesignRecord TForm1::sealDesignRecord() const {
   DesignRecord design = designRecord();
   const auto all = spinEdits(*this);
@@ -267,6 +277,7 @@ bool TForm1::saveparams(const std::string& fileName) {
         failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
   } else {
     history.markSaved();
+    designFile = fileName;
   }
   return saved.ok();
 }
@@ -282,6 +293,7 @@ bool TForm1::loadparams(const std::string& fileName) {
     dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
     return false;
   }
+  designFile = fileName;
   restoreLoadedDesign(design.value(), fileName);
   return true;
 }

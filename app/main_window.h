@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -105,7 +106,13 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   // ---- The window itself ----
-  std::string caption;  // the window title
+  std::string caption;  // the program and its version, "Velmo 0.62"
+  // The design file last loaded or saved; empty before any.
+  std::filesystem::path designFile;
+  // The window title: the open design's file name, "*" after it while the design differs from
+  // that file, then the caption ("office.v61* — Velmo 0.62"). Before any file, the caption, or
+  // "Без имени* — Velmo 0.62" once the design has changed.
+  std::string windowCaption() const;
   static constexpr int clientWidth = 632;
   static constexpr int clientHeight = 453;
   Color color = clBlack;  // background of the client area

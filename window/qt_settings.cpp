@@ -1,5 +1,9 @@
 #include "window/qt_settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace velmo::qt {
 
 namespace {
@@ -10,7 +14,32 @@ QString keyOf(std::string_view key) {
 
 }  // namespace
 
-QtSettings::QtSettings() : settings_(QStringLiteral("velmo"), QStringLiteral("velmo")) {}
+QSettings programSettings() {
+  return QSettings(QStringLiteral("velmo"), QStringLiteral("velmo"));
+}
+
+void takeOverEarlierSettings() {
+  QSettings earlier(QStringLiteral("Velmo"), QStringLiteral("velmo"));
+  const QString earlierFile = earlier.fileName();
+  QSettings current = programSettings();
+  // On a file system that ignores case the two names are one file.
+  if (!QFileInfo::exists(earlierFile) || QFileInfo(earlierFile).canonicalFilePath() ==
+                                             QFileInfo(current.fileName()).canonicalFilePath()) {
+    return;
+  }
+  for (const QString& key : earlier.allKeys()) {
+    if (!current.contains(key)) {
+      current.setValue(key, earlier.value(key));
+    }
+  }
+  current.sync();
+  if (current.status() == QSettings::NoError) {
+    QFile::remove(earlierFile);
+    QDir().rmdir(QFileInfo(earlierFile).path());  // only when nothing else is left in it
+  }
+}
+
+QtSettings::QtSettings() : settings_(programSettings()) {}
 
 std::optional<std::string> QtSettings::value(std::string_view key) const {
   const QVariant stored = settings_.value(keyOf(key));

@@ -14,6 +14,7 @@
 
 #include "window/convert.h"
 #include "window/form_window.h"
+#include "window/qt_settings.h"
 #include "window/seal_viewer.h"
 
 namespace velmo::qt {
@@ -22,14 +23,10 @@ namespace {
 
 const QString renderAtOnceKey = QStringLiteral("render/atOnce");
 
-QSettings userSettings() {
-  return QSettings(QStringLiteral("Velmo"), QStringLiteral("velmo"));
-}
-
 }  // namespace
 
 bool renderAtOnceSetting() {
-  return userSettings().value(renderAtOnceKey, false).toBool();
+  return programSettings().value(renderAtOnceKey, false).toBool();
 }
 
 WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
@@ -216,6 +213,7 @@ void WindowCommands::undoOrRedo(bool undo) {
 }
 
 void WindowCommands::showState() {
+  window_.setWindowTitle(toQString(form_.windowCaption()));
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
   renderAtOnce_->setVisible(sealPage);
@@ -256,7 +254,7 @@ void WindowCommands::showViewer() {
 }
 
 void WindowCommands::setRenderAtOnce(bool on) {
-  QSettings settings = userSettings();
+  QSettings settings = programSettings();
   settings.setValue(renderAtOnceKey, on);
   if (on) {
     window_.run([] {});

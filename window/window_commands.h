@@ -65,7 +65,7 @@ class WindowCommands : public QObject {
   QPointer<SealViewer> viewer_;
 };
 
-// The user setting of "Сразу" (QSettings), off until the user turns it on.
+// The user setting of "Сразу" (the program's settings file), off until the user turns it on.
 bool renderAtOnceSetting();
 
 }  // namespace velmo::qt
