@@ -56,49 +56,65 @@ std::string_view sealFormatExtension(SealFormat format) {
   return "bmp";
 }
 
-Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
+namespace {
+
+// The engraving on the seal's own pixels: paper white and ink black (or the other way round),
+// each row turned end for end when mirrored.
+void engrave(Bitmap& seal, Engraving engraving) {
   const Color paper = engraving.negative ? clBlack : clWhite;
   const Color ink = engraving.negative ? clWhite : clBlack;
-  Bitmap result(side, side, ink);
-  const int width = std::min(seal.width(), side);
-  const int height = std::min(seal.height(), side);
-  for (int y = 0; y < height; ++y) {
-    const std::span<const std::uint32_t> from = seal.row(y);
-    const std::span<std::uint32_t> to = result.row(y);
-    for (int x = 0; x < width; ++x) {
-      const int target = engraving.mirrored ? side - 1 - x : x;
-      to[static_cast<std::size_t>(target)] =
-          (isPaper(Color(from[static_cast<std::size_t>(x)])) ? paper : ink).value;
+  for (int y = 0; y < seal.height(); ++y) {
+    const std::span<std::uint32_t> row = seal.row(y);
+    for (std::uint32_t& pixel : row) {
+      pixel = (isPaper(Color(pixel)) ? paper : ink).value;
+    }
+    if (engraving.mirrored) {
+      std::reverse(row.begin(), row.end());
     }
   }
+}
+
+}  // namespace
+
+Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
+  Bitmap result(side, side, clBlack);  // ink wherever the seal does not reach
+  const auto width = static_cast<std::size_t>(std::min(seal.width(), side));
+  for (int y = 0; y < std::min(seal.height(), side); ++y) {
+    std::copy_n(seal.row(y).begin(), width, result.row(y).begin());
+  }
+  engrave(result, engraving);
   return result;
 }
 
-Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale, Color ink,
+Result<std::string> encodeSeal(SealFormat format, Bitmap seal, int scale, Color ink,
                                Engraving engraving, Gauge& gauge) {
   const int side = kSealSide * scale;
-  // The plain seal goes to the writers as it is; only an engraving needs a copy.
-  Bitmap engraved;
+  // The seal is the writers' own: an engraving takes its pixels in place rather than a copy,
+  // which at K = 8 would take another 150 MB.
   if (engraving != Engraving{}) {
-    engraved = engravedSeal(seal, side, engraving);
+    if (seal.width() == side && seal.height() == side) {
+      engrave(seal, engraving);
+    } else {
+      seal = engravedSeal(seal, side, engraving);
+    }
   }
-  const Bitmap& picture = engraving != Engraving{} ? engraved : seal;
   switch (format) {
     case SealFormat::Bmp:
-      return encodeSealBmp(picture, ink, gauge, scale);
+      return encodeSealBmp(seal, ink, gauge, scale);
     case SealFormat::Png:
-      return encodeSealPng(picture, ink, gauge, scale);
+      return encodeSealPng(seal, ink, gauge, scale);
     case SealFormat::Svg:
-      return encodeSealSvg(picture, scale, ink, gauge);
+      return encodeSealSvg(seal, scale, ink, gauge);
     case SealFormat::Pdf:
-      return encodeSealPdf(picture, scale, ink, gauge);
+      return encodeSealPdf(seal, scale, ink, gauge);
   }
   return Error{cp1251(u8"Неизвестный формат рисунка печати.")};
 }
 
-Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,
+Result<void> saveSeal(const std::string& fileName, SealFormat format, Bitmap seal, int scale,
                       Color ink, Engraving engraving, Gauge& gauge) {
-  const Result<std::string> bytes = encodeSeal(format, seal, scale, ink, engraving, gauge);
+  const Result<std::string> bytes =
+      encodeSeal(format, std::move(seal), scale, ink, engraving, gauge);
   if (!bytes) {
     return Error{bytes.error()};
   }
