@@ -74,10 +74,12 @@ void UndoHistory::keepPresentPixels() {
 
 namespace {
 
-// Records of one seal: the same drawing (a new "Создать!" takes a new outline copy) with the
-// same effects. An effect is only ever added, so counting them tells them apart.
-bool sameRecord(const SealRecord& a, const SealRecord& b) {
-  return a.drawn == b.drawn && a.outline == b.outline && a.effects.size() == b.effects.size();
+// Records of one seal: the same drawing (the same one, or a "Создать!" of the same design
+// again) with the same effects. An effect is only ever added, so counting them tells them
+// apart.
+bool sameRecord(const SealRecord& a, const SealRecord& b, bool sameDesignDrawn) {
+  return a.drawn == b.drawn && (a.outline == b.outline || sameDesignDrawn) &&
+         a.effects.size() == b.effects.size();
 }
 
 }  // namespace
@@ -85,7 +87,9 @@ bool sameRecord(const SealRecord& a, const SealRecord& b) {
 bool UndoHistory::sealDiffersFromPresent() const {
   const Bitmap& canvas = form_.Image5.canvas.bitmap();
   if (canvas.width() != presentWidth_ || canvas.height() != presentHeight_ ||
-      form_.pickedColor != presentPickedColor_ || !sameRecord(form_.sealRecord, presentRecord_)) {
+      form_.pickedColor != presentPickedColor_ ||
+      !sameRecord(form_.sealRecord, presentRecord_,
+                  !states_.empty() && states_[present_].seal->renderedFrom == renderedFrom_)) {
     return true;
   }
   const std::span<const std::uint32_t> pixels = canvas.pixels();
