@@ -27,6 +27,7 @@
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
 #include "render/preview.h"
+#include "render/ring_state.h"
 
 namespace velmo {
 
@@ -294,9 +295,9 @@ class TForm1 {
   // The seal on Image5 as a value: the design "Создать!" drew and the effects since
   // (app/sharp_seal.h draws it again at any scale).
   SealRecord sealRecord;
-  // The signed distance from the outline inside which the last "Создать!" laid the centre
-  // block: the room the rings left.
-  std::int32_t ringOffset = 0;
+  // The text rings' state through a render pass: ringOffset and what each ring leaves for
+  // the next.
+  RingState ringState;
   // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
   // writes the outline model, editTool and the labels round the mock-up.
   OutlineEditor outlineEditor{

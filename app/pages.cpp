@@ -168,10 +168,8 @@ void TForm1::Button6Click() {
   sealRecord = {
       .drawn = true, .settings = sealSettingsOf(*this), .outline = outlineCopy_, .effects = {}};
   // The record drawn as every finer output draws it, on the window's own surfaces.
-  const DrawnSeal drawn = drawSeal(outline, sealRecord.settings,
-                                   {Image5.canvas, Image9.canvas, PaintBox2.font}, Gauge2);
-  pickedColor = drawn.pickedColor;
-  ringOffset = drawn.ringOffset;
+  pickedColor = drawSeal(outline, sealRecord.settings,
+                         {Image5.canvas, Image9.canvas, PaintBox2.font, ringState}, Gauge2);
   showpreview();
   history.markRendered();
 }

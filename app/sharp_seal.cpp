@@ -34,6 +34,7 @@ Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int sca
   if (record.drawn && record.outline) {
     Canvas scratch(side, side, &fonts);
     Font templateFont;
+    RingState rings;
     OutlineSnapshot fine;
     fine.model.scale = scale;
     if (scale == 1) {
@@ -42,7 +43,7 @@ Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int sca
       buildScaledOutline(record.outline->model, fine.model);
     }
     NoProgress none;
-    drawSeal(fine.model, record.settings, {working, scratch, templateFont}, none);
+    drawSeal(fine.model, record.settings, {working, scratch, templateFont, rings}, none);
   }
   for (const SealEffect& effect : record.effects) {
     replay(working, effect, scale);

@@ -51,7 +51,7 @@ void BM_CentrePictureDefault(benchmark::State& state) {
   GlyphPainter glyphs(form.Image5.canvas, form.Image9.canvas, form.PaintBox2.font,
                       form.outline.trig, form.inkColor);
   for (auto _ : state) {
-    drawCentreBlock(form.outline, form.ringOffset, settings,
+    drawCentreBlock(form.outline, form.ringState.ringOffset, settings,
                     {form.Image5.canvas, form.Image9.canvas, glyphs, form.Gauge2});
     benchmark::DoNotOptimize(seal.form.Image5.canvas.pixel(384, 384));
   }

@@ -10,12 +10,12 @@
 
 namespace velmo {
 
-DrawnSeal drawSeal(OutlineModel& outline, const SealSettings& settings,
-                   const SealSurfaces& surfaces, ProgressSink& progress) {
+Color drawSeal(OutlineModel& outline, const SealSettings& settings, const SealSurfaces& surfaces,
+               ProgressSink& progress) {
   const int scale = outline.scale;
   Canvas& working = surfaces.working;
   wipeWorkingCanvas(working, working);
-  RingState state;
+  RingState& state = surfaces.rings;
   Color picked;
   FrameBandSettings band = settings.frameBand;
   band.thickness = wrapMul(band.thickness, scale);
@@ -39,7 +39,7 @@ DrawnSeal drawSeal(OutlineModel& outline, const SealSettings& settings,
   cirall(ring, rings);
   drawCentreBlock(outline, state.ringOffset, settings.centre,
                   {working, surfaces.scratch, glyphs, progress});
-  return {picked, state.ringOffset};
+  return picked;
 }
 
 }  // namespace velmo

@@ -455,7 +455,7 @@ TEST_F(PicturesTest, RenderPassRunsEveryStage) {
   EXPECT_EQ(form.pickedColor, form.inkColor);
   EXPECT_EQ(working.pixel(384, 384 + 347), form.inkColor);  // the outer rim
   EXPECT_EQ(working.pixel(384, 384 + 340), clWhite);
-  const int room = 350 + form.ringOffset;
+  const int room = 350 + form.ringState.ringOffset;
   ASSERT_GT(room, 0);
   EXPECT_EQ(working.pixel(384, 384 + room), form.inkColor);  // the border line
   const int rx = 90 * room / 100;
@@ -495,7 +495,7 @@ TEST(DefaultSeal, RendersWholeAndSavesAsPng) {
     }
     return count;
   };
-  const int room = 350 + form.ringOffset;
+  const int room = 350 + form.ringState.ringOffset;
   ASSERT_GT(room, 100);
   ASSERT_LT(room, 300);
   EXPECT_GT(inkBetween(344, 349), 2000);            // the outer rim
