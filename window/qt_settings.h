@@ -8,7 +8,8 @@
 // (~/.config/velmo/velmo.conf), kept between runs.
 namespace velmo::qt {
 
-// The program's one settings file, ~/.config/velmo/velmo.conf.
+// The program's one settings file, ~/.config/velmo/velmo.conf. Anything there but a regular
+// file is passed over at once, and the settings then last for this run only.
 QSettings programSettings();
 
 // Takes over, once, the settings that earlier versions kept in a second file

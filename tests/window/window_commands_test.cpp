@@ -16,6 +16,8 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/cp1251.h"
 #include "tests/window/form_under_test.h"
 #include "tests/window/modal_answers.h"
@@ -373,6 +375,18 @@ class WindowCommandsTest : public QObject, private FormUnderTest {
     takeOverEarlierSettings();
     QVERIFY(renderAtOnceSetting());
     programSettings().clear();
+  }
+
+  // A FIFO in the settings file's place is passed over at once (opened, it would wait for a
+  // writer for ever): the settings then last for the run only.
+  void settingsInAFifoArePassedOver() {
+    const QString file = programSettings().fileName();
+    programSettings().clear();
+    QVERIFY(QFile::remove(file) || !QFile::exists(file));
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    QVERIFY(!renderAtOnceSetting());
+    programSettings().setValue(QStringLiteral("render/atOnce"), true);
+    QVERIFY(QFile::remove(file));
   }
 
  private:
