@@ -118,9 +118,6 @@ class TForm1 {
   static constexpr int clientHeight = 453;
   Color color = clBlack;  // background of the client area
   bool showHint = true;
-  // The window's own canvas. It is only ever the source of the render pass's WHITENESS copy,
-  // which reads none of its pixels, so it holds none (the window draws its controls itself).
-  Canvas canvas;
 
   // ---- Always visible ----
   Label LabelTitle{"LabelTitle"};

@@ -2,10 +2,10 @@
 
 namespace velmo {
 
-void wipeWorkingCanvas(Canvas& working, const Canvas& source) {
+void wipeWorkingCanvas(Canvas& working) {
   working.copyMode = CopyMode::Whiteness;
   const Rect whole{0, 0, working.width(), working.height()};
-  working.copyRect(whole, source, whole);
+  working.copyRect(whole, working, whole);
 }
 
 }  // namespace velmo

@@ -14,7 +14,7 @@ Color drawSeal(OutlineModel& outline, const SealSettings& settings, const SealSu
                ProgressSink& progress) {
   const int scale = outline.scale;
   Canvas& working = surfaces.working;
-  wipeWorkingCanvas(working, working);
+  wipeWorkingCanvas(working);
   RingState& state = surfaces.rings;
   Color picked;
   FrameBandSettings band = settings.frameBand;

@@ -71,18 +71,15 @@ TEST(Preview, ZoomedWindowIsCopiedOneToOne) {
   }
 }
 
-// Protects the wipe: every pixel white whatever the source canvas holds, the copy mode left
-// at WHITENESS.
-TEST(RenderPass, WipeIgnoresTheSource) {
-  Canvas working(768, 768);
-  working.bitmap().fill(ink);
-  const Canvas empty;
-  Canvas black(632, 453);
-  black.bitmap().fill(clBlack);
-  for (const Canvas* source : {&empty, static_cast<const Canvas*>(&black)}) {
+// Protects the wipe: every pixel white whatever the canvas held, at the plain and a finer
+// size, the copy mode left at WHITENESS.
+TEST(RenderPass, WipeMakesEveryPixelWhite) {
+  for (const int side : {768, 1536}) {
+    Canvas working(side, side);
     working.bitmap().fill(ink);
-    wipeWorkingCanvas(working, *source);
-    EXPECT_TRUE(allPixels(working, clWhite));
+    working.setPixel(side - 1, side - 1, clBlack);
+    wipeWorkingCanvas(working);
+    EXPECT_TRUE(allPixels(working, clWhite)) << side;
     EXPECT_EQ(working.copyMode, CopyMode::Whiteness);
   }
 }
