@@ -233,8 +233,7 @@ DesignRecord TForm1::designRecord() const {
   return design;
 }
 
-std::string TForm1::windowCaption() const {
-  const bool changed = history.designChanged();
+std::string TForm1::windowCaption(bool changed) const {
   if (designFile.empty() && !changed) {
     return caption;
   }

@@ -110,10 +110,11 @@ class TForm1 {
   std::string caption;  // the program and its version, "Velmo 0.62"
   // The design file last loaded or saved; empty before any.
   std::filesystem::path designFile;
-  // The window title: the open design's file name, "*" after it while the design differs from
-  // that file, then the caption ("office.v61* — Velmo 0.62"). Before any file, the caption, or
-  // "Без имени* — Velmo 0.62" once the design has changed.
-  std::string windowCaption() const;
+  // The window title: the open design's file name, "*" after it while the design has changed
+  // since that file (`changed`: history.designChanged(), or presentDesignChanged() when every
+  // change is recorded), then the caption ("office.v61* — Velmo 0.62"). Before any file, the
+  // caption, or "Без имени* — Velmo 0.62" once the design has changed.
+  std::string windowCaption(bool changed) const;
   static constexpr int clientWidth = 632;
   static constexpr int clientHeight = 453;
   Color color = clBlack;  // background of the client area

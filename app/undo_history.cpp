@@ -233,10 +233,18 @@ bool UndoHistory::sealDesignDiffersFromPresent() const {
 
 void UndoHistory::markSaved() {
   savedDesign_ = form_.designRecord();
+  savedEncoded_ = encodedDesign();
 }
 
 bool UndoHistory::designChanged() const {
   return !savedDesign_ || !(*savedDesign_ == form_.designRecord());
+}
+
+bool UndoHistory::presentDesignChanged() const {
+  if (states_.empty()) {
+    return designChanged();
+  }
+  return !savedEncoded_ || *savedEncoded_ != *states_[present_].design;
 }
 
 bool UndoHistory::previewStale() const {

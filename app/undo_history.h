@@ -69,6 +69,9 @@ class UndoHistory {
   // True when the design differs from the one last saved or loaded (or, before any, from the
   // design at start).
   bool designChanged() const;
+  // The same for the present state's design, which the form holds after every recorded step:
+  // two encoded designs compared, where designChanged reads the whole form.
+  bool presentDesignChanged() const;
   // True when the seal on the canvas was drawn from a design that differs from the present one
   // in a field the seal reads: the preview no longer shows what "Создать!" would draw. False
   // before any render pass.
@@ -103,6 +106,7 @@ class UndoHistory {
   // The design a render pass drew the present canvas from, until a state brings another.
   std::optional<std::string> renderedFrom_;
   std::optional<DesignRecord> savedDesign_;
+  std::optional<std::string> savedEncoded_;
 };
 
 }  // namespace velmo

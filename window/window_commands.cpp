@@ -213,7 +213,11 @@ void WindowCommands::undoOrRedo(bool undo) {
 }
 
 void WindowCommands::showState() {
-  window_.setWindowTitle(toQString(form_.windowCaption()));
+  // Between steps only typing still waiting for its pause can make the form differ from the
+  // present state; otherwise comparing the present state's design is enough.
+  const bool changed =
+      typing_ != nullptr ? form_.history.designChanged() : form_.history.presentDesignChanged();
+  window_.setWindowTitle(toQString(form_.windowCaption(changed)));
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
   renderAtOnce_->setVisible(sealPage);
