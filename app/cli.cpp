@@ -18,29 +18,76 @@
 #include "app/cli_seals.h"
 #include "app/main_window.h"
 #include "app/output_names.h"
+#include "app/seal_check.h"
 #include "output/pdf_printer.h"
 #include "platform/font_catalogue.h"
 
 namespace velmo {
 namespace {
 
+// The command forms, shown after bad usage and at the head of --help.
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
-    " [--seed N]\n"
-    "                         [--scale K] [--mirror] [--negative]\n"
-    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
-    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
-    " [the same options]\n"
-    "       velmo-cli resave IN.v61 OUT.v61\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n"
-    "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
-    "       velmo-cli build IN.json -o OUT.v61\n"
-    "render, merge and print also take --set NAME=VALUE (any number of times): the design"
-    " file's field NAME set to VALUE\n";
+    "Использование: velmo-cli render [МАКЕТ.v61] -o ФАЙЛ.bmp|png|svg|pdf|eps [параметры печати]\n"
+    "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf|eps]"
+    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv"
+    " -o 'ПАПКА/{столбец}.png|bmp|svg|pdf|eps' [параметры печати] [параметры пакета]\n"
+    "               velmo-cli check [МАКЕТ.v61] [--rules gost|polymer|rubber|ПРАВИЛА.json]"
+    " [--json] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
+    "               velmo-cli resave ИЗ.v61 В.v61\n"
+    "               velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
+    "               velmo-cli dump МАКЕТ.v61 [-o ФАЙЛ.json]\n"
+    "               velmo-cli build ФАЙЛ.json -o МАКЕТ.v61\n"
+    "               velmo-cli fields\n"
+    "               velmo-cli --help | --version\n";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Команды:\n"
+    "  render   печать макета (без макета: начального) в файл; с папкой после -o: печать\n"
+    "           каждого макета в ПАПКА/<имя макета>.<формат> (по умолчанию png)\n"
+    "  merge    по печати на каждую строку таблицы CSV: столбец с именем поля задаёт это\n"
+    "           поле, {столбец} в образце имени подставляет значение строки\n"
+    "  resave   загрузить макет и сохранить его снова\n"
+    "  print    напечатать печать на лист A4 в файл PDF с разрешением макета\n"
+    "  dump     макет в виде JSON (без -o: на стандартный вывод)\n"
+    "  build    макет из JSON\n"
+    "  check    проверка макета перед изготовлением: размер, ободок, высота букв, толщина\n"
+    "           линий и просветов, поля до ободка, переполненные строки\n"
+    "  fields   список полей макета: тип, допустимые значения и что поле задаёт\n"
+    "\n"
+    "Параметры печати:\n"
+    "  --set ПОЛЕ=ЗНАЧЕНИЕ  задать поле макета (сколько угодно раз; поля: velmo-cli fields)\n"
+    "  --smear, --scratch, --auto  эффекты «Размазать», «Неточность», «Авто», по порядку\n"
+    "  --seed N             начало случайных чисел эффектов, 0..4294967295\n"
+    "  --scale K            в K раз мельче, K от 1 до 8\n"
+    "  --mirror             отразить слева направо\n"
+    "  --negative           поменять местами краску и бумагу внутри края печати с полем\n"
+    "  --negative-margin MM|square  поле негатива вокруг края печати, мм (по умолчанию 1),\n"
+    "                       или square: весь квадрат\n"
+    "  --ink black          чёрная краска, каков бы ни был цвет макета\n"
+    "  --check ПРАВИЛА      (render, merge) проверить каждую печать: gost, polymer, rubber\n"
+    "                       или файл правил JSON; найденное выводится строкой на печать\n"
+    "  --check-strict       печать с нарушениями не записывается\n"
+    "  --sharp              (print) каждая точка из печати, нарисованной мельче, как «Чётко»\n"
+    "\n"
+    "Параметры пакета (render в папку, merge):\n"
+    "  --jobs N             сколько процессов делают печати (по умолчанию по числу\n"
+    "                       доступных процессоров)\n"
+    "  --keep               не переделывать печати, файлы которых уже есть\n"
+    "  --quiet              без строки хода работы и итоговой строки\n"
+    "  --sheet ФАЙЛ.pdf     ещё и лист проверки: все печати в натуральную величину на\n"
+    "                       страницах A4, каждая с именем своего файла\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  всё сделано\n"
+    "  1  неверный вызов: неизвестный параметр или поле, негодный образец имени\n"
+    "  2  сбой: файл не прочитан или не записан, значение отвергнуто, печать не сделана,\n"
+    "     работа прервана; сообщение на стандартном выводе ошибок\n"
+    "  3  проверка нашла нарушения (check; render и merge с --check-strict)\n";
 
 int usage() {
-  std::cerr << kUsage;
+  std::cerr << kUsage << "Подробнее: velmo-cli --help\n";
   return kBadUsage;
 }
 
@@ -50,14 +97,18 @@ enum Option : unsigned {
   kFormat = 2,
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
-  kPicture = 16,  // --scale, --mirror and --negative
+  kPicture = 16,  // --scale, --mirror, --negative, --negative-margin and --ink
+  kBatch = 32,    // --jobs, --keep, --quiet and --sheet
+  kChecks = 64,   // --check and --check-strict
 };
 
 struct CommandLine {
   std::vector<std::string> files;
+  std::optional<std::string> checks;  // the rules named by --check
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
+  BatchOptions batch;
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -78,6 +129,31 @@ std::optional<int> parseScale(std::string_view text) {
     return std::nullopt;
   }
   return scale;
+}
+
+// N of --jobs: a whole number 1..1024.
+std::optional<int> parseJobs(std::string_view text) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 1024) {
+    return std::nullopt;
+  }
+  return jobs;
+}
+
+// The margin of --negative-margin: millimetres from 0 to 10 (a dot or a comma before the
+// decimals), or "square" for the whole square.
+std::optional<std::optional<double>> parseNegativeMargin(std::string text) {
+  if (text == "square") {
+    return std::optional<double>();
+  }
+  std::replace(text.begin(), text.end(), ',', '.');
+  double margin = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), margin);
+  if (error != std::errc() || end != text.data() + text.size() || !(margin >= 0) || margin > 10) {
+    return std::nullopt;
+  }
+  return std::optional<double>(margin);
 }
 
 // The command's files and options; nothing for bad usage.
@@ -103,10 +179,39 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       if (!line.recipe.scale) {
         return std::nullopt;
       }
+    } else if (arg == "--jobs" && hasValue && (allowed & kBatch)) {
+      line.batch.jobs = parseJobs(args[++i]);
+      if (!line.batch.jobs) {
+        return std::nullopt;
+      }
+    } else if (arg == "--keep" && (allowed & kBatch)) {
+      line.batch.keep = true;
+    } else if (arg == "--quiet" && (allowed & kBatch)) {
+      line.batch.quiet = true;
+    } else if (arg == "--sheet" && hasValue && (allowed & kBatch) && !line.batch.sheet) {
+      line.batch.sheet = args[++i];
+      if (sealFormatOfName(*line.batch.sheet) != SealFormat::Pdf) {
+        return std::nullopt;
+      }
+    } else if (arg == "--check" && hasValue && (allowed & kChecks) && !line.checks) {
+      line.checks = args[++i];
+    } else if (arg == "--check-strict" && (allowed & kChecks)) {
+      line.recipe.checksStrict = true;
     } else if (arg == "--mirror" && (allowed & kPicture)) {
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
       line.recipe.engraving.negative = true;
+    } else if (arg == "--negative-margin" && hasValue && (allowed & kPicture)) {
+      const std::optional<std::optional<double>> margin = parseNegativeMargin(args[++i]);
+      if (!margin) {
+        return std::nullopt;
+      }
+      line.recipe.engraving.negativeMargin = *margin;
+    } else if (arg == "--ink" && hasValue && (allowed & kPicture)) {
+      if (args[++i] != "black") {
+        return std::nullopt;
+      }
+      line.recipe.engraving.blackInk = true;
     } else if (arg == "--smear" && (allowed & kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
     } else if (arg == "--scratch" && (allowed & kEffects)) {
@@ -127,6 +232,21 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
     }
   }
   return line;
+}
+
+// The rules of --check loaded into the recipe; a failure is named and ends the run.
+bool loadChecks(CommandLine& line) {
+  if (!line.checks) {
+    return true;
+  }
+  Result<RuleSet> rules = loadRules(*line.checks);
+  if (!rules) {
+    CommandLineDialogs().showMessage(rules.error());
+    return false;
+  }
+  rules.value().name = *line.checks;
+  line.recipe.checks = std::move(rules.value());
+  return true;
 }
 
 // The settings checked before any work: an unknown field is bad usage, a refused value a
@@ -168,7 +288,8 @@ int renderOne(const CommandLine& line) {
     source.file = line.files.front();
   }
   const int status =
-      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe));
+      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe))
+          .status();
   fonts.saveAnswers();
   return status;
 }
@@ -181,7 +302,6 @@ int renderMany(const CommandLine& line) {
   if (!prepareOutputFolder(folder)) {
     return kFailed;
   }
-  int status = 0;
   std::vector<SealJob> jobs;
   std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
@@ -189,34 +309,40 @@ int renderMany(const CommandLine& line) {
     const std::string output =
         (folder / (name + "." + std::string(sealFormatExtension(format)))).string();
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
-      CommandLineDialogs(false, design)
-          .report("печать " + output + " уже делается из " + earlier->second +
-                  ", этот макет пропущен");
-      status = kFailed;
+      const std::string refusal =
+          "печать " + output + " уже делается из " + earlier->second + ", этот макет пропущен";
+      CommandLineDialogs(false, design).report(refusal);
+      jobs.push_back({design, {}, {}, refusal});
       continue;
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe)});
+    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe), {}});
   }
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, line.recipe, line.batch);
   fonts.saveAnswers();
   return status;
 }
 
 int render(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
-  if (!line || !line->output || line->output->empty()) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch | kChecks);
+  if (!line || !line->output || line->output->empty() ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
-  if (many ? line->files.empty() : line->files.size() > 1 || line->format) {
+  const bool batchOptions =
+      line->batch.jobs || line->batch.keep || line->batch.quiet || line->batch.sheet;
+  if (many ? line->files.empty() : line->files.size() > 1 || line->format || batchOptions) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
+  }
+  if (!loadChecks(*line)) {
+    return kFailed;
   }
   return many ? renderMany(*line) : renderOne(*line);
 }
@@ -265,16 +391,73 @@ int print(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
-  if (!line || line->files.size() != 2 || !line->output) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks);
+  if (!line || line->files.size() != 2 || !line->output ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
-  const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  // A table's row may overfill a ring that the template's texts did not: each is told.
+  line->recipe.warnOverfull = true;
+  const int status =
+      mergeTable(line->files[0], line->files[1], *line->output, line->recipe, line->batch);
   return status == kBadUsage ? usage() : status;
+}
+
+// The design's seal made as "render" makes it and checked; its findings on standard output,
+// a line each or as JSON.
+int check(std::vector<std::string> args) {
+  const auto jsonOption = std::find(args.begin(), args.end(), std::string("--json"));
+  const bool json = jsonOption != args.end();
+  if (json) {
+    args.erase(jsonOption);
+  }
+  std::string rulesName = "gost";
+  const auto rulesOption = std::find(args.begin(), args.end(), std::string("--rules"));
+  if (rulesOption != args.end()) {
+    if (rulesOption + 1 == args.end()) {
+      return usage();
+    }
+    rulesName = *(rulesOption + 1);
+    args.erase(rulesOption, rulesOption + 2);
+  }
+  std::optional<CommandLine> line = parseOptions(args, kSettings);
+  if (!line || line->files.size() > 1) {
+    return usage();
+  }
+  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
+    return *refused;
+  }
+  line->checks = rulesName;
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  DesignSource source;
+  if (!line->files.empty()) {
+    source.file = line->files.front();
+  }
+  if (!prepareSeal(form, source, line->recipe) || dialogs.status() != 0) {
+    return kFailed;
+  }
+  const std::vector<Finding> found = checkFormSeal(form, *line->recipe.checks);
+  fonts.saveAnswers();
+  if (json) {
+    std::cout << findingsJson(rulesName, found);
+  } else {
+    for (const Finding& finding : found) {
+      std::cout << findingLine(finding) << '\n';
+    }
+  }
+  return found.empty() ? 0 : kFoundFaults;
 }
 
 int dump(const std::vector<std::string>& args) {
@@ -300,7 +483,11 @@ int run(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << kHelpDetails;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "velmo-cli " VELMO_VERSION "\n";
     return 0;
   }
   if (command == "render") {
@@ -315,11 +502,17 @@ int run(const std::vector<std::string>& args) {
   if (command == "merge") {
     return merge(rest);
   }
+  if (command == "check") {
+    return check(rest);
+  }
   if (command == "dump") {
     return dump(rest);
   }
   if (command == "build") {
     return build(rest);
+  }
+  if (command == "fields" && rest.empty()) {
+    return listFields();
   }
   return usage();
 }

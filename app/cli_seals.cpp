@@ -1,13 +1,9 @@
 #include "app/cli_seals.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
-#include <thread>
 
+#include "app/seal_check.h"
 #include "params/design_file.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
@@ -20,14 +16,29 @@ void CommandLineDialogs::showMessage(std::string_view text) {
 }
 
 void CommandLineDialogs::report(std::string_view utf8) {
+  note(utf8);
+  if (shown_++ == 0) {
+    first_ = utf8;
+  }
+}
+
+void CommandLineDialogs::note(std::string_view utf8) {
   // One write for the whole line, so that the lines of processes sharing a batch stay whole.
   std::string line = "velmo-cli: ";
   if (!subject_.empty()) {
     line.append(subject_).append(": ");
   }
   line.append(utf8).append("\n");
-  std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-  ++shown_;
+  if (lineWriter) {
+    lineWriter(line);
+  } else {
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
+}
+
+int worseStatus(int first, int second) {
+  const auto rank = [](int status) { return status == 0 ? 0 : status == kFoundFaults ? 1 : 2; };
+  return rank(second) > rank(first) ? second : first;
 }
 
 std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& settings,
@@ -77,17 +88,49 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
   return true;
 }
 
+namespace {
+
+// Tells on one line what the recipe's checks found on the seal (and a merge's overfull rings);
+// false when they found anything.
+bool toldChecks(TForm1& form, CommandLineDialogs& dialogs, const SealRecipe& recipe) {
+  std::vector<Finding> found;
+  std::string heading;
+  if (recipe.checks) {
+    found = checkFormSeal(form, *recipe.checks);
+    heading = "проверка " + recipe.checks->name + ": ";
+  } else if (recipe.warnOverfull) {
+    RuleSet overfull;
+    overfull[Rule::RingOverfull] = Limits{};
+    found = checkFormRings(form, overfull);
+    heading = "предупреждение: ";
+  }
+  if (found.empty()) {
+    return true;
+  }
+  std::string line = heading;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    line.append(i == 0 ? "" : "; ").append(findingLine(found[i]));
+  }
+  dialogs.note(line);
+  return false;
+}
+
+}  // namespace
+
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
                                const SealRecipe& recipe) {
-  const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
+  const bool vector =
+      format == SealFormat::Svg || format == SealFormat::Pdf || format == SealFormat::Eps;
   return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
 }
 
-int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
-             const SealRecipe& recipe, const SealPictureRequest& picture) {
+SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
+                     const DesignSource& source, const SealRecipe& recipe,
+                     const SealPictureRequest& picture,
+                     const std::optional<SealPictureRequest>& proof) {
   TForm1 form(fonts, dialogs);
   if (!prepareSeal(form, source, recipe)) {
-    return kFailed;
+    return {false, true, dialogs.firstMessage()};
   }
   for (Effect effect : recipe.effects) {
     switch (effect) {
@@ -102,74 +145,19 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
         break;
     }
   }
-  saveSealPicture(form, picture);
-  return dialogs.status();
-}
-
-namespace {
-
-int makeEvery(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
-              std::size_t first, std::size_t step) {
-  int status = 0;
-  for (std::size_t i = first; i < jobs.size(); i += step) {
-    CommandLineDialogs dialogs(false, jobs[i].subject);
-    if (makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].picture) != 0) {
-      status = kFailed;
+  if (!toldChecks(form, dialogs, recipe) && recipe.checksStrict) {
+    SealOutcome held{false, dialogs.status() != 0, dialogs.firstMessage()};
+    held.heldBack = true;
+    if (held.reason.empty()) {
+      held.reason = "не сделана: проверка нашла нарушения";
     }
+    return held;
   }
-  return status;
-}
-
-}  // namespace
-
-int batchWorkers(std::size_t jobs) {
-  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<int>(
-      std::min<std::size_t>({processors, 8, std::max<std::size_t>(jobs, 2) - 1}));
-}
-
-int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
-              int workers) {
-  if (jobs.empty()) {
-    return 0;
+  const bool made = picture.fileName.empty() || saveSealPicture(form, picture);
+  if (made && proof) {
+    saveSealPicture(form, *proof);
   }
-  int status = makeEvery(fonts, jobs, recipe, 0, jobs.size());
-  if (workers <= 1) {
-    return std::max(status, makeEvery(fonts, jobs, recipe, 1, 1));
-  }
-  std::cerr.flush();
-  std::vector<pid_t> children;
-  for (int worker = 0; worker < workers; ++worker) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int own = makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                                static_cast<std::size_t>(workers));
-      std::cerr.flush();
-      ::_exit(own);  // the parent alone tears down what it started
-    }
-    if (child < 0) {
-      // No more processes: this one makes the rest of that share itself.
-      status = std::max(status, makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                                          static_cast<std::size_t>(workers)));
-      continue;
-    }
-    children.push_back(child);
-  }
-  for (pid_t child : children) {
-    int raw = 0;
-    while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(raw)) {
-      CommandLineDialogs(false).report(
-          "часть печатей не сделана: процесс, который их делал, "
-          "остановлен сигналом " +
-          std::to_string(WTERMSIG(raw)));
-    }
-    if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) {
-      status = kFailed;
-    }
-  }
-  return status;
+  return {made, dialogs.status() != 0, dialogs.firstMessage()};
 }
 
 }  // namespace velmo

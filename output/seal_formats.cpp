@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "output/bmp_export.h"
 #include "output/png_export.h"
 #include "output/seal_vectors.h"
+#include "paint/distance_map.h"
 #include "platform/cp1251.h"
 #include "platform/safe_file.h"
 
@@ -16,12 +18,70 @@ namespace velmo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SealFormat>, 4> kExtensions{{
+constexpr std::array<std::pair<std::string_view, SealFormat>, 5> kExtensions{{
     {"bmp", SealFormat::Bmp},
     {"png", SealFormat::Png},
     {"svg", SealFormat::Svg},
     {"pdf", SealFormat::Pdf},
+    {"eps", SealFormat::Eps},
 }};
+
+// The paper that reaches the square's border through paper: what lies outside the seal. The
+// cells waiting to be spread from are numbered in 32 bits: the finest square has 6144^2.
+PixelMask paperOutside(const PixelMask& ink) {
+  const int side = ink.width;
+  PixelMask outside(side, side);
+  std::vector<std::uint32_t> waiting;
+  const auto reach = [&](int x, int y) {
+    const std::size_t cell = static_cast<std::size_t>(y) * side + x;
+    if (!ink.cells[cell] && !outside.cells[cell]) {
+      outside.cells[cell] = 1;
+      waiting.push_back(static_cast<std::uint32_t>(cell));
+    }
+  };
+  for (int i = 0; i < side; ++i) {
+    reach(i, 0);
+    reach(i, side - 1);
+    reach(0, i);
+    reach(side - 1, i);
+  }
+  while (!waiting.empty()) {
+    const int x = static_cast<int>(waiting.back() % static_cast<std::uint32_t>(side));
+    const int y = static_cast<int>(waiting.back() / static_cast<std::uint32_t>(side));
+    waiting.pop_back();
+    if (x > 0) {
+      reach(x - 1, y);
+    }
+    if (x + 1 < side) {
+      reach(x + 1, y);
+    }
+    if (y > 0) {
+      reach(x, y - 1);
+    }
+    if (y + 1 < side) {
+      reach(x, y + 1);
+    }
+  }
+  return outside;
+}
+
+// Where the negative swaps ink and paper: the seal and the paper round it up to the margin,
+// or the whole square without one.
+PixelMask negativeArea(const PixelMask& ink, std::optional<double> margin) {
+  const int side = ink.width;
+  PixelMask area(side, side);
+  if (!margin) {
+    std::fill(area.cells.begin(), area.cells.end(), 1);
+    return area;
+  }
+  const PixelMask outside = paperOutside(ink);
+  const double pixels = *margin * kSealPixelsPerInch * (side / kSealSide) / 25.4;
+  const std::vector<std::int32_t> toSeal = squaredDistanceToOutside(outside, false);
+  for (std::size_t i = 0; i < area.cells.size(); ++i) {
+    area.cells[i] = !outside.cells[i] || toSeal[i] <= pixels * pixels ? 1 : 0;
+  }
+  return area;
+}
 
 char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -58,18 +118,28 @@ std::string_view sealFormatExtension(SealFormat format) {
 
 namespace {
 
-// The engraving on the seal's own pixels: paper white and ink black (or the other way round),
-// each row turned end for end when mirrored.
-void engrave(Bitmap& seal, Engraving engraving) {
-  const Color paper = engraving.negative ? clBlack : clWhite;
-  const Color ink = engraving.negative ? clWhite : clBlack;
-  for (int y = 0; y < seal.height(); ++y) {
-    const std::span<std::uint32_t> row = seal.row(y);
-    for (std::uint32_t& pixel : row) {
-      pixel = (isPaper(Color(pixel)) ? paper : ink).value;
+// Which pixels of the side x side square hold ink; pixels beyond the seal read as ink.
+PixelMask inkOf(const Bitmap& seal, int side) {
+  PixelMask ink(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      ink.set(x, y, !isPaper(seal.pixel(x, y)));
     }
-    if (engraving.mirrored) {
-      std::reverse(row.begin(), row.end());
+  }
+  return ink;
+}
+
+// The engraving of the ink onto every pixel of `result` (side x side).
+void engrave(const PixelMask& ink, Engraving engraving, Bitmap& result) {
+  const int side = result.width();
+  const PixelMask swapped =
+      engraving.negative ? negativeArea(ink, engraving.negativeMargin) : PixelMask(side, side);
+  for (int y = 0; y < side; ++y) {
+    const std::span<std::uint32_t> to = result.row(y);
+    for (int x = 0; x < side; ++x) {
+      const int target = engraving.mirrored ? side - 1 - x : x;
+      const bool isInk = ink.at(x, y) != swapped.at(x, y);
+      to[static_cast<std::size_t>(target)] = (isInk ? clBlack : clWhite).value;
     }
   }
 }
@@ -77,36 +147,35 @@ void engrave(Bitmap& seal, Engraving engraving) {
 }  // namespace
 
 Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
-  Bitmap result(side, side, clBlack);  // ink wherever the seal does not reach
-  const auto width = static_cast<std::size_t>(std::min(seal.width(), side));
-  for (int y = 0; y < std::min(seal.height(), side); ++y) {
-    std::copy_n(seal.row(y).begin(), width, result.row(y).begin());
-  }
-  engrave(result, engraving);
+  Bitmap result(side, side);
+  engrave(inkOf(seal, side), engraving, result);
   return result;
 }
 
 Result<std::string> encodeSeal(SealFormat format, Bitmap seal, int scale, Color ink,
                                Engraving engraving, Gauge& gauge) {
   const int side = kSealSide * scale;
-  // The seal is the writers' own: an engraving takes its pixels in place rather than a copy,
-  // which at K = 8 would take another 150 MB.
-  if (engraving != Engraving{}) {
-    if (seal.width() == side && seal.height() == side) {
-      engrave(seal, engraving);
-    } else {
-      seal = engravedSeal(seal, side, engraving);
+  // The seal is the writers' own: a mirror or a negative is drawn over its own pixels once its
+  // ink is known, rather than into a copy, which at K = 8 would take another 150 MB.
+  if (engraving.mirrored || engraving.negative) {
+    const PixelMask inked = inkOf(seal, side);
+    if (seal.width() != side || seal.height() != side) {
+      seal.reset(side, side);
     }
+    engrave(inked, engraving, seal);
   }
+  const Color written = engraving.blackInk ? clBlack : ink;
   switch (format) {
     case SealFormat::Bmp:
-      return encodeSealBmp(seal, ink, gauge, scale);
+      return encodeSealBmp(seal, written, gauge, scale);
     case SealFormat::Png:
-      return encodeSealPng(seal, ink, gauge, scale);
+      return encodeSealPng(seal, written, gauge, scale);
     case SealFormat::Svg:
-      return encodeSealSvg(seal, scale, ink, gauge);
+      return encodeSealSvg(seal, scale, written, gauge);
     case SealFormat::Pdf:
-      return encodeSealPdf(seal, scale, ink, gauge);
+      return encodeSealPdf(seal, scale, written, gauge);
+    case SealFormat::Eps:
+      return encodeSealEps(seal, scale, written, gauge);
   }
   return Error{cp1251(u8"Неизвестный формат рисунка печати.")};
 }

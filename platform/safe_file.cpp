@@ -14,6 +14,14 @@ namespace velmo {
 
 namespace {
 
+TemporaryFileWatcher temporaryFileWatcher = nullptr;
+
+void announce(const std::string& name, bool made) {
+  if (temporaryFileWatcher != nullptr) {
+    temporaryFileWatcher(name, made);
+  }
+}
+
 Error lastError() {
   return Error{fileErrorMessage(errno)};
 }
@@ -31,6 +39,7 @@ class TemporaryFile {
     }
     if (!name_.empty() && !renamed_) {
       ::unlink(name_.c_str());
+      announce(name_, false);
     }
   }
 
@@ -49,6 +58,7 @@ class TemporaryFile {
       fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         name_ = std::move(name);
+        announce(name_, true);
         return {};
       }
       if (errno != EEXIST) {
@@ -85,6 +95,7 @@ class TemporaryFile {
       return lastError();
     }
     renamed_ = true;
+    announce(name_, false);
     return {};
   }
 
@@ -97,6 +108,10 @@ class TemporaryFile {
 };
 
 }  // namespace
+
+void watchTemporaryFiles(TemporaryFileWatcher watcher) {
+  temporaryFileWatcher = watcher;
+}
 
 std::string fileErrorMessage(int errnoValue) {
   switch (errnoValue) {
