@@ -2,6 +2,7 @@
 // whole before anything changes, so a broken file leaves the design as it was; an accepted
 // one is applied field by field in file order, the controls running their handlers as they
 // do when their state changes, and then the outline, the pictures and the page are rebuilt.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -232,6 +233,27 @@ DesignRecord TForm1::designRecord() const {
   return design;
 }
 
+std::string TForm1::windowCaption(bool changed) const {
+  if (designFile.empty() && !changed) {
+    return caption;
+  }
+  const std::string name =
+      designFile.empty() ? cp1251(u8"Без имени") : shownFileName(designFile.filename());
+  return name + (changed ? "*" : "") + cp1251(u8" — ") + caption;
+}
+
+DesignRecord TForm1::sealDesignRecord() const {
+  DesignRecord design = designRecord();
+  const auto all = spinEdits(*this);
+  for (const SpinEdit* unread : {&SpinEdit17, &SpinEdit18, &SpinEdit19}) {
+    design.spinEditValues[static_cast<std::size_t>(std::find(all.begin(), all.end(), unread) -
+                                                   all.begin())] = 0;
+  }
+  design.shape2Left = 0;
+  design.shape2Top = 0;
+  return design;
+}
+
 void TForm1::restoreDesign(const DesignRecord& design) {
   restoreControls(*this, design);
   restorePicturesAndOutline(*this, design);
@@ -244,6 +266,7 @@ void TForm1::bringBackDesign(const DesignRecord& design) {
   for (int i = 0; i < kLineCount; ++i) {
     applyLook(textLines[i].text, design.looks[i]);
   }
+  showShownPage();
 }
 
 bool TForm1::saveparams(const std::string& fileName) {
@@ -253,6 +276,7 @@ bool TForm1::saveparams(const std::string& fileName) {
         failureMessage(whatFailed::saveDesign, shownFileName(fileName), saved.error()));
   } else {
     history.markSaved();
+    designFile = fileName;
   }
   return saved.ok();
 }
@@ -268,6 +292,7 @@ bool TForm1::loadparams(const std::string& fileName) {
     dialogs_.showMessage(failureMessage(whatFailed::loadDesign, shownFileName(fileName), *refusal));
     return false;
   }
+  designFile = fileName;
   restoreLoadedDesign(design.value(), fileName);
   return true;
 }
@@ -289,13 +314,9 @@ void TForm1::restoreLoadedDesign(const DesignRecord& design, const std::string& 
     restoreDesign(design);
   }
   history.markSaved();
+  showShownPage();
   if (sealPageShown) {
-    hide1(false);
-    hide2(true);
     Button6Click();
-  } else {
-    hide2(false);
-    hide1(true);
   }
 }
 

@@ -58,8 +58,7 @@ void setButton(Button& button, std::string caption, std::string hint = {}) {
 }  // namespace
 
 TForm1::TForm1(const FontEngine& fonts, UserDialogs& dialogs, std::string firstArgument)
-    : canvas(0, 0, &fonts),
-      textLines{{
+    : textLines{{
           {Edit1, FontName1, SpinEdit1, CheckBox1, CheckBox2},
           {Edit2, Fontname2, SpinEdit2, CheckBox3, CheckBox4},
           {Edit3, Fontname3, SpinEdit3, CheckBox5, CheckBox6},

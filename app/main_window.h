@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,7 +26,6 @@
 #include "platform/printer.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
-#include "render/glyphs.h"
 #include "render/preview.h"
 #include "render/ring_state.h"
 
@@ -107,14 +107,18 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   // ---- The window itself ----
-  std::string caption;  // the window title
+  std::string caption;  // the program and its version, "Velmo 0.62"
+  // The design file last loaded or saved; empty before any.
+  std::filesystem::path designFile;
+  // The window title: the open design's file name, "*" after it while the design has changed
+  // since that file (`changed`: history.designChanged(), or presentDesignChanged() when every
+  // change is recorded), then the caption ("office.v61* — Velmo 0.62"). Before any file, the
+  // caption, or "Без имени* — Velmo 0.62" once the design has changed.
+  std::string windowCaption(bool changed) const;
   static constexpr int clientWidth = 632;
   static constexpr int clientHeight = 453;
   Color color = clBlack;  // background of the client area
   bool showHint = true;
-  // The window's own canvas. It is only ever the source of the render pass's WHITENESS copy,
-  // which reads none of its pixels, so it holds none (the window draws its controls itself).
-  Canvas canvas;
 
   // ---- Always visible ----
   Label LabelTitle{"LabelTitle"};
@@ -286,13 +290,11 @@ class TForm1 {
   // The outline model: its kind (shapeKind), whether it is round (isRound), its size, vertex
   // and sample tables. It draws on the mock-up Image2.
   OutlineModel outline{Image2.canvas};
-  // Turned glyphs for the rings and the centre, composed on Image9 and combined with Image5.
-  GlyphPainter glyphs{Image5.canvas, Image9.canvas, PaintBox2.font, outline.trig, inkColor};
   // The seal on Image5 as a value: the design "Создать!" drew and the effects since
   // (app/sharp_seal.h draws it again at any scale).
   SealRecord sealRecord;
   // The text rings' state through a render pass: ringOffset and what each ring leaves for
-  // the next (app/rings.cpp).
+  // the next.
   RingState ringState;
   // The mock-up editor (app/outline_editing.cpp): its rubber band, pointer and anchor; it
   // writes the outline model, editTool and the labels round the mock-up.
@@ -356,6 +358,8 @@ class TForm1 {
   void SpeedButton16Click();
   void ScrollBar1Change();
   void ScrollBar2Change();
+  // Shows the page that is showing, as switching to it does.
+  void showShownPage();
   void Button6Click();  // "Создать!": one render pass
   void showpreview();
 
@@ -400,7 +404,6 @@ class TForm1 {
   void Button12Click();  // "Размазать"
   void Button13Click();  // "Неточность"
   void agelines(bool smear, int passes);
-  void smearline(int x1, int y1, int x2, int y2);
   void Button8Click();  // "Сохранить": the seal as a picture file
   void savebmp(const std::string& fileName);
   void Panel1MouseUp(MouseButton button, int x, int y);
@@ -411,19 +414,6 @@ class TForm1 {
   // given by the window layer; it must outlive the form. Until then they are kept in memory.
   void setUserSettings(UserSettings& settings) { settings_ = &settings; }
   // ---- end of the seal page's ink, effects, export and printing ----
-
-  // ---- Text rings (app/rings.cpp) ----
-  // The four rings from their controls and the border line inside them.
-  void cirall();
-  // One ring: the clockwise and counter-clockwise line with their fonts, sizes and styles.
-  void cirstring(std::string_view cwText, std::string_view ccwText, std::string_view cwFont,
-                 std::string_view ccwFont, std::int32_t cwSize, std::int32_t ccwSize,
-                 std::uint8_t cwStyle, std::uint8_t ccwStyle, bool underline, bool inverted);
-  // The decorations of the ring being laid: inverted band, corner stars, underline.
-  void ringband();
-  void cornerstars(std::int32_t size, std::uint8_t style, bool merge);
-  void ringuline(bool inverted);
-  // ---- end of the text rings ----
 
   // ---- Design files (app/design_files.cpp) ----
   void Button15Click();  // "Сохранить" beside "Параметры": save the design in a file
@@ -444,10 +434,15 @@ class TForm1 {
   static std::optional<std::string> designRefusal(const DesignRecord& design);
   // The design as its file stores it, read from the controls and variables.
   DesignRecord designRecord() const;
+  // The same with the fields no drawing of the seal reads ("Допуск" and "Кол-во линий", which
+  // only an effect applied takes, the print resolution and the sheet marker) at fixed values:
+  // two designs that give the same seal give the same record.
+  DesignRecord sealDesignRecord() const;
   // Puts a design onto the controls, the outline and the pictures as loading a file does,
   // without switching pages or drawing the seal.
   void restoreDesign(const DesignRecord& design);
-  // The same for undo and redo: the design exactly as it was, looks included.
+  // The same for undo and redo: the design exactly as it was, looks included, and the page
+  // shown as switching to it shows it.
   void bringBackDesign(const DesignRecord& design);
   // ---- end of the design files ----
 
@@ -475,9 +470,6 @@ class TForm1 {
   void UpDown5Click();
   void UpDown6Click();
   void UpDown7Click(UpDownButton button);
-  // The first and the last stage of a render pass.
-  void circleramka();
-  void makecen();
   // ---- end of pictures, frame band and centre block ----
 
   // What the preview shows of the working canvas now (the views mark places on it).

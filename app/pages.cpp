@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "app/settings_from_form.h"
 #include "render/preview.h"
-#include "render/render_pass.h"
+#include "render/seal_drawing.h"
 
 namespace velmo {
 
@@ -120,6 +120,16 @@ void TForm1::Button2Click() {
   hide1(true);
 }
 
+void TForm1::showShownPage() {
+  if (sealPageShown) {
+    hide1(false);
+    hide2(true);
+  } else {
+    hide2(false);
+    hide1(true);
+  }
+}
+
 void TForm1::CheckBox45Click() {
   hidebmp(!CheckBox45.checked);
 }
@@ -157,14 +167,10 @@ void TForm1::Button6Click() {
   outlineCopy_->model.copyModelFrom(outline);
   sealRecord = {
       .drawn = true, .settings = sealSettingsOf(*this), .outline = outlineCopy_, .effects = {}};
-  renderPass({.working = Image5.canvas,
-              .wipeSource = canvas,
-              .preview = Image6.canvas,
-              .previewWindow = previewWindow()},
-             inkColor,
-             RenderStages{.frameBand = [this] { circleramka(); },
-                          .rings = [this] { cirall(); },
-                          .centre = [this] { makecen(); }});
+  // The record drawn as every finer output draws it, on the window's own surfaces.
+  pickedColor = drawSeal(outline, sealRecord.settings,
+                         {Image5.canvas, Image9.canvas, PaintBox2.font, ringState}, Gauge2);
+  showpreview();
   history.markRendered();
 }
 

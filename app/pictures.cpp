@@ -13,8 +13,6 @@
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
-#include "render/centre_block.h"
-#include "render/frame_band.h"
 
 namespace velmo {
 
@@ -176,16 +174,6 @@ void TForm1::UpDown7Click(UpDownButton button) {
   UpDown5.setPosition(UpDown5.position + step);
   UpDown6Click();
   UpDown5Click();
-}
-
-void TForm1::circleramka() {
-  drawFrameBand(outline, frameBandSettingsOf(*this),
-                {Image5.canvas, Gauge2, pickedColor, ringState.ringOffset});
-}
-
-void TForm1::makecen() {
-  drawCentreBlock(outline, ringState.ringOffset, centreBlockSettingsOf(*this),
-                  {Image5.canvas, Image9.canvas, glyphs, Gauge2});
 }
 
 }  // namespace velmo

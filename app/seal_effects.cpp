@@ -1,6 +1,7 @@
 // The seal page's work on a drawn seal: the ink colour, the ageing effects, saving it as a
 // picture and printing it. The handlers only gather the controls and call picture/ and output/.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,28 +74,18 @@ void TForm1::agelines(bool smear, int passes) {
                         .direction = {smearDX, smearDY},
                         .inkColor = inkColor,
                         .pickedColor = pickedColor};
-  // The lines the generator is about to give, kept so that the seal can be drawn again.
-  AgePassRecord record{pass, {}};
-  if (outline.outLast >= 0) {
-    std::mt19937 ahead = randomGenerator();
-    const RandomBelow drawAhead = [&ahead](int range) { return randomBelowFrom(ahead, range); };
-    for (int i = 0; i < pass.lineCount; ++i) {
-      record.lines.push_back(chooseAgeLine(outline, pass.direction, drawAhead));
-    }
-  }
   if (!effectOpen_) {
     sealRecord.effects.push_back(beginEffect(
         smear ? SealEffect::Kind::Smear : SealEffect::Kind::Scratch, randomGenerator()));
   }
-  sealRecord.effects.back().passes.push_back(std::move(record));
-  drawAgeLines(Image5.canvas, outline, pass, generatorOf(*this), Gauge2);
+  // The lines are chosen once, into the seal record, and drawn from there as every finer
+  // drawing of the seal draws them.
+  std::vector<AgePassRecord>& chosen = sealRecord.effects.back().passes;
+  chosen.push_back({pass, std::make_shared<const std::vector<AgeLine>>(
+                              chooseAgeLines(outline, pass, generatorOf(*this)))});
+  drawAgeLines(Image5.canvas, *chosen.back().lines, pass, 1, Gauge2);
   showpreview();
   Gauge2.show(false);
-}
-
-void TForm1::smearline(int x1, int y1, int x2, int y2) {
-  velmo::smearline(Image5.canvas, {x1, y1}, {x2, y2}, boundedValue(SpinEdit19), inkColor,
-                   pickedColor);
 }
 
 void TForm1::Button11Click() {

@@ -23,10 +23,11 @@ struct OutlineSnapshot {
 };
 
 // One pass of ageing lines: its parameters and the lines the generator gave it, on the plain
-// seal's canvas.
+// seal's canvas. The lines never change once chosen, so the records the undo steps keep share
+// them.
 struct AgePassRecord {
   AgeingPass pass;
-  std::vector<AgeLine> lines;
+  std::shared_ptr<const std::vector<AgeLine>> lines;
 };
 
 // One effect applied to the seal since "Создать!".

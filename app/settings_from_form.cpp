@@ -24,8 +24,7 @@ StarSettings starOf(const TForm1& form) {
 }  // namespace
 
 FrameBandSettings frameBandSettingsOf(const TForm1& form) {
-  return {.scale = 1,
-          .thickness = tenthsMmToPixels(form.UpDown2.position),
+  return {.thickness = tenthsMmToPixels(form.UpDown2.position),
           .convex = form.CheckBox47.checked,
           .pictureCount = form.SpinEdit16.value(),
           .perpendicular = form.CheckBox48.checked,
@@ -65,8 +64,7 @@ CentreBlockSettings centreBlockSettingsOf(const TForm1& form) {
 }
 
 SealSettings sealSettingsOf(const TForm1& form) {
-  return {.scale = 1,
-          .inkColor = form.inkColor,
+  return {.inkColor = form.inkColor,
           .frameBand = frameBandSettingsOf(form),
           .rings = ringLayoutSettingsOf(form),
           .centre = centreBlockSettingsOf(form)};

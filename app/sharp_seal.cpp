@@ -2,8 +2,10 @@
 #include "app/sharp_seal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "outline/scaled_outline.h"
+#include "picture/ageing.h"
 #include "picture/ink_colour.h"
 #include "platform/progress.h"
 #include "render/seal_drawing.h"
@@ -13,13 +15,13 @@ namespace velmo {
 namespace {
 
 void replay(Canvas& working, const SealEffect& effect, int scale) {
+  NoProgress none;
   if (effect.kind == SealEffect::Kind::Ink) {
-    NoProgress none;
     recolourInk(working.bitmap(), effect.from, effect.to, none);
     return;
   }
   for (const AgePassRecord& pass : effect.passes) {
-    drawChosenAgeLines(working, pass.lines, pass.pass, scale);
+    drawAgeLines(working, *pass.lines, pass.pass, scale, none);
   }
 }
 
@@ -32,6 +34,7 @@ Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int sca
   if (record.drawn && record.outline) {
     Canvas scratch(side, side, &fonts);
     Font templateFont;
+    RingState rings;
     OutlineSnapshot fine;
     fine.model.scale = scale;
     if (scale == 1) {
@@ -40,13 +43,13 @@ Bitmap drawSealRecord(const SealRecord& record, const FontEngine& fonts, int sca
       buildScaledOutline(record.outline->model, fine.model);
     }
     NoProgress none;
-    drawSeal(fine.model, scaledSettings(record.settings, scale), {working, scratch, templateFont},
-             none);
+    drawSeal(fine.model, record.settings, {working, scratch, templateFont, rings}, none);
   }
   for (const SealEffect& effect : record.effects) {
     replay(working, effect, scale);
   }
-  return working.bitmap();
+  // Moved out, not copied: at K = 8 the seal alone takes 150 MB.
+  return std::move(working.bitmap());
 }
 
 Bitmap sharpSeal(TForm1& form, int scale) {

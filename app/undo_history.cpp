@@ -35,7 +35,8 @@ void inflatePixels(const std::string& deflated, std::span<std::uint32_t> pixels)
 }  // namespace
 
 std::size_t SealSnapshot::memoryBytes() const {
-  return sizeof(*this) + deflated.capacity() + (renderedFrom ? renderedFrom->capacity() : 0);
+  return sizeof(*this) + deflated.capacity() + record.effects.capacity() * sizeof(SealEffect) +
+         (renderedFrom ? renderedFrom->capacity() : 0);
 }
 
 std::optional<std::string> UndoHistory::encodedDesign() const {
@@ -48,6 +49,11 @@ std::optional<std::string> UndoHistory::encodedDesign() const {
   return std::move(bytes.value());
 }
 
+std::string UndoHistory::encodedSealDesign() const {
+  Result<std::string> bytes = encodeDesign(form_.sealDesignRecord());
+  return bytes ? std::move(bytes.value()) : std::string();
+}
+
 void UndoHistory::keepPresentPixels() {
   const Bitmap& canvas = form_.Image5.canvas.bitmap();
   presentWidth_ = canvas.width();
@@ -55,12 +61,27 @@ void UndoHistory::keepPresentPixels() {
   const std::span<const std::uint32_t> pixels = canvas.pixels();
   presentPixels_.assign(pixels.begin(), pixels.end());
   presentPickedColor_ = form_.pickedColor;
+  presentRecord_ = form_.sealRecord;
 }
+
+namespace {
+
+// Records of one seal: the same drawing (the same one, or a "Создать!" of the same design
+// again) with the same effects. An effect is only ever added, so counting them tells them
+// apart.
+bool sameRecord(const SealRecord& a, const SealRecord& b, bool sameDesignDrawn) {
+  return a.drawn == b.drawn && (a.outline == b.outline || sameDesignDrawn) &&
+         a.effects.size() == b.effects.size();
+}
+
+}  // namespace
 
 bool UndoHistory::sealDiffersFromPresent() const {
   const Bitmap& canvas = form_.Image5.canvas.bitmap();
   if (canvas.width() != presentWidth_ || canvas.height() != presentHeight_ ||
-      form_.pickedColor != presentPickedColor_) {
+      form_.pickedColor != presentPickedColor_ ||
+      !sameRecord(form_.sealRecord, presentRecord_,
+                  !states_.empty() && states_[present_].seal->renderedFrom == renderedFrom_)) {
     return true;
   }
   const std::span<const std::uint32_t> pixels = canvas.pixels();
@@ -73,6 +94,7 @@ std::shared_ptr<const SealSnapshot> UndoHistory::takeSeal() const {
   seal->height = presentHeight_;
   seal->deflated = deflatePixels(presentPixels_);
   seal->pickedColor = presentPickedColor_;
+  seal->record = presentRecord_;
   seal->renderedFrom = renderedFrom_;
   return seal;
 }
@@ -84,6 +106,7 @@ void UndoHistory::reset() {
   states_.push_back(
       {std::make_shared<const std::string>(design.value_or(std::string())), takeSeal()});
   present_ = 0;
+  presentSealDesign_ = encodedSealDesign();
 }
 
 bool UndoHistory::record() {
@@ -115,6 +138,7 @@ bool UndoHistory::record() {
     states_.pop_front();
   }
   present_ = states_.size() - 1;
+  presentSealDesign_ = encodedSealDesign();
   return true;
 }
 
@@ -125,6 +149,7 @@ void UndoHistory::bringBack(const State& from, const State& to) {
       form_.bringBackDesign(design.value());
     }
   }
+  presentSealDesign_ = encodedSealDesign();
   const SealSnapshot& seal = *to.seal;
   if (to.seal != from.seal) {
     Bitmap& canvas = form_.Image5.canvas.bitmap();
@@ -144,6 +169,8 @@ void UndoHistory::bringBack(const State& from, const State& to) {
   // Restoring the sliders set the ink of the seal from them; the seal's own comes back.
   form_.pickedColor = seal.pickedColor;
   presentPickedColor_ = seal.pickedColor;
+  form_.sealRecord = seal.record;
+  presentRecord_ = seal.record;
   renderedFrom_ = seal.renderedFrom;
   form_.showpreview();
 }
@@ -180,36 +207,44 @@ std::size_t UndoHistory::memoryBytes() const {
     }
     if (counted.insert(state.seal.get()).second) {
       bytes += state.seal->memoryBytes();
+      for (const SealEffect& effect : state.seal->record.effects) {
+        for (const AgePassRecord& pass : effect.passes) {
+          if (counted.insert(pass.lines.get()).second) {
+            bytes += pass.lines->capacity() * sizeof(AgeLine);
+          }
+        }
+      }
     }
   }
   return bytes;
 }
 
-bool UndoHistory::designDiffersFromPresent() const {
-  if (states_.empty()) {
-    return false;
-  }
-  const std::optional<std::string> design = encodedDesign();
-  return design && *design != *states_[present_].design;
+bool UndoHistory::sealDesignDiffersFromPresent() const {
+  return !states_.empty() && encodedSealDesign() != presentSealDesign_;
 }
 
 void UndoHistory::markSaved() {
   savedDesign_ = form_.designRecord();
+  savedEncoded_ = encodedDesign();
 }
 
 bool UndoHistory::designChanged() const {
   return !savedDesign_ || !(*savedDesign_ == form_.designRecord());
 }
 
+bool UndoHistory::presentDesignChanged() const {
+  if (states_.empty()) {
+    return designChanged();
+  }
+  return !savedEncoded_ || *savedEncoded_ != *states_[present_].design;
+}
+
 bool UndoHistory::previewStale() const {
-  return renderedFrom_ && *renderedFrom_ != encodedDesign().value_or(std::string());
+  return renderedFrom_ && *renderedFrom_ != encodedSealDesign();
 }
 
 void UndoHistory::markRendered() {
-  renderedFrom_ = encodedDesign();
-  if (!renderedFrom_) {
-    renderedFrom_ = std::string();
-  }
+  renderedFrom_ = encodedSealDesign();
 }
 
 }  // namespace velmo

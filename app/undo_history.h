@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/seal_record.h"
 #include "paint/color.h"
 #include "params/design_record.h"
 
@@ -14,13 +15,15 @@ namespace velmo {
 
 class TForm1;
 
-// The seal on the working canvas at one moment, deflated with zlib, and the ink it was drawn
-// in. `renderedFrom` is the design of the render pass that made it (empty before any pass).
+// The seal at one moment: the working canvas deflated with zlib, the ink it was drawn in and
+// the seal record every other output is drawn from. `renderedFrom` is the part of the design
+// the seal reads as the render pass that made it found it (empty before any pass).
 struct SealSnapshot {
   int width = 0;
   int height = 0;
   std::string deflated;
   Color pickedColor;
+  SealRecord record;
   std::optional<std::string> renderedFrom;
 
   std::size_t memoryBytes() const;
@@ -46,8 +49,8 @@ class UndoHistory {
   // A new step when the form's design or seal differs from the present state; the steps that
   // could be redone are dropped then. True when a step was recorded.
   bool record();
-  // Brings back the design and the seal of the state before (after) the present one; false
-  // when there is none. The page shown stays.
+  // Brings back the design and the seal of the state before (after) the present one, the
+  // seal record with the canvas; false when there is none. The page shown stays as it is.
   bool undo();
   bool redo();
   bool canUndo() const { return present_ > 0; }
@@ -57,16 +60,21 @@ class UndoHistory {
   // The memory the states hold, each shared snapshot counted once.
   std::size_t memoryBytes() const;
 
-  // True when the form's design differs from the present state's.
-  bool designDiffersFromPresent() const;
+  // True when the form's design differs from the present state's in a field the seal reads:
+  // a change the seal shows once it is drawn again.
+  bool sealDesignDiffersFromPresent() const;
 
   // The design as it stands is the one in a file (just saved or loaded).
   void markSaved();
   // True when the design differs from the one last saved or loaded (or, before any, from the
   // design at start).
   bool designChanged() const;
-  // True when the seal on the canvas was drawn from a design other than the present one: the
-  // preview no longer shows what "Создать!" would draw. False before any render pass.
+  // The same for the present state's design, which the form holds after every recorded step:
+  // two encoded designs compared, where designChanged reads the whole form.
+  bool presentDesignChanged() const;
+  // True when the seal on the canvas was drawn from a design that differs from the present one
+  // in a field the seal reads: the preview no longer shows what "Создать!" would draw. False
+  // before any render pass.
   bool previewStale() const;
   // Notes that a render pass just drew the seal from the present design.
   void markRendered();
@@ -78,6 +86,7 @@ class UndoHistory {
   };
 
   std::optional<std::string> encodedDesign() const;
+  std::string encodedSealDesign() const;
   bool sealDiffersFromPresent() const;
   std::shared_ptr<const SealSnapshot> takeSeal() const;
   void keepPresentPixels();
@@ -91,9 +100,13 @@ class UndoHistory {
   int presentWidth_ = 0;
   int presentHeight_ = 0;
   Color presentPickedColor_;
+  SealRecord presentRecord_;
+  // The part of the present state's design that the seal reads, encoded.
+  std::string presentSealDesign_;
   // The design a render pass drew the present canvas from, until a state brings another.
   std::optional<std::string> renderedFrom_;
   std::optional<DesignRecord> savedDesign_;
+  std::optional<std::string> savedEncoded_;
 };
 
 }  // namespace velmo

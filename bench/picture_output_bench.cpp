@@ -145,7 +145,8 @@ void BM_AgeingPass5000(benchmark::State& state, bool smear) {
       return static_cast<int>((std::uint64_t{seed} * static_cast<unsigned>(range)) >> 32);
     };
     state.ResumeTiming();
-    drawAgeLines(working, *outline, pass, random, gauge);
+    const std::vector<AgeLine> lines = chooseAgeLines(*outline, pass, random);
+    drawAgeLines(working, lines, pass, 1, gauge);
     benchmark::DoNotOptimize(working.pixel(384, 384));
   }
 }

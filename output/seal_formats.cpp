@@ -116,16 +116,24 @@ std::string_view sealFormatExtension(SealFormat format) {
   return "bmp";
 }
 
-Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
+namespace {
+
+// Which pixels of the side x side square hold ink; pixels beyond the seal read as ink.
+PixelMask inkOf(const Bitmap& seal, int side) {
   PixelMask ink(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       ink.set(x, y, !isPaper(seal.pixel(x, y)));
     }
   }
+  return ink;
+}
+
+// The engraving of the ink onto every pixel of `result` (side x side).
+void engrave(const PixelMask& ink, Engraving engraving, Bitmap& result) {
+  const int side = result.width();
   const PixelMask swapped =
       engraving.negative ? negativeArea(ink, engraving.negativeMargin) : PixelMask(side, side);
-  Bitmap result(side, side);
   for (int y = 0; y < side; ++y) {
     const std::span<std::uint32_t> to = result.row(y);
     for (int x = 0; x < side; ++x) {
@@ -134,38 +142,48 @@ Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
       to[static_cast<std::size_t>(target)] = (isInk ? clBlack : clWhite).value;
     }
   }
+}
+
+}  // namespace
+
+Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving) {
+  Bitmap result(side, side);
+  engrave(inkOf(seal, side), engraving, result);
   return result;
 }
 
-Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale, Color ink,
+Result<std::string> encodeSeal(SealFormat format, Bitmap seal, int scale, Color ink,
                                Engraving engraving, Gauge& gauge) {
   const int side = kSealSide * scale;
-  // The plain seal goes to the writers as it is; only a mirror or a negative needs a copy.
-  const bool copied = engraving.mirrored || engraving.negative;
-  Bitmap engraved;
-  if (copied) {
-    engraved = engravedSeal(seal, side, engraving);
+  // The seal is the writers' own: a mirror or a negative is drawn over its own pixels once its
+  // ink is known, rather than into a copy, which at K = 8 would take another 150 MB.
+  if (engraving.mirrored || engraving.negative) {
+    const PixelMask inked = inkOf(seal, side);
+    if (seal.width() != side || seal.height() != side) {
+      seal.reset(side, side);
+    }
+    engrave(inked, engraving, seal);
   }
-  const Bitmap& picture = copied ? engraved : seal;
   const Color written = engraving.blackInk ? clBlack : ink;
   switch (format) {
     case SealFormat::Bmp:
-      return encodeSealBmp(picture, written, gauge, scale);
+      return encodeSealBmp(seal, written, gauge, scale);
     case SealFormat::Png:
-      return encodeSealPng(picture, written, gauge, scale);
+      return encodeSealPng(seal, written, gauge, scale);
     case SealFormat::Svg:
-      return encodeSealSvg(picture, scale, written, gauge);
+      return encodeSealSvg(seal, scale, written, gauge);
     case SealFormat::Pdf:
-      return encodeSealPdf(picture, scale, written, gauge);
+      return encodeSealPdf(seal, scale, written, gauge);
     case SealFormat::Eps:
-      return encodeSealEps(picture, scale, written, gauge);
+      return encodeSealEps(seal, scale, written, gauge);
   }
   return Error{cp1251(u8"Неизвестный формат рисунка печати.")};
 }
 
-Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,
+Result<void> saveSeal(const std::string& fileName, SealFormat format, Bitmap seal, int scale,
                       Color ink, Engraving engraving, Gauge& gauge, AtLink atLink) {
-  const Result<std::string> bytes = encodeSeal(format, seal, scale, ink, engraving, gauge);
+  const Result<std::string> bytes =
+      encodeSeal(format, std::move(seal), scale, ink, engraving, gauge);
   if (!bytes) {
     return Error{bytes.error()};
   }

@@ -58,12 +58,13 @@ Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving);
 
 // The bytes of the file: the seal (768 x scale square) in `format`, ink in `ink`. The gauge
 // counts the work and is left shown.
-Result<std::string> encodeSeal(SealFormat format, const Bitmap& seal, int scale, Color ink,
+// The seal is taken by value: hand a seal drawn for the file over with std::move.
+Result<std::string> encodeSeal(SealFormat format, Bitmap seal, int scale, Color ink,
                                Engraving engraving, Gauge& gauge);
 
 // Writes the file through a temporary file beside it, so an old file stays as it was when
 // anything fails; a link at the name is followed or replaced as `atLink` says (replaceFile).
-Result<void> saveSeal(const std::string& fileName, SealFormat format, const Bitmap& seal, int scale,
+Result<void> saveSeal(const std::string& fileName, SealFormat format, Bitmap seal, int scale,
                       Color ink, Engraving engraving, Gauge& gauge, AtLink atLink = AtLink::Follow);
 
 }  // namespace velmo

@@ -224,57 +224,58 @@ void smearline(Canvas& working, Point from, Point to, int tolerance, Color inkCo
   smearAlong<std::uint32_t>(walk, tolerance, ~std::uint32_t{0}, wanted.value, wanted.value);
 }
 
-void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass& pass,
-                  const RandomBelow& random, ProgressSink& gauge) {
+std::vector<AgeLine> chooseAgeLines(const OutlineModel& outline, const AgeingPass& pass,
+                                    const RandomBelow& random) {
+  std::vector<AgeLine> lines;
+  if (outline.outLast < 0) {
+    return lines;
+  }
+  for (int i = 0; i < pass.lineCount; ++i) {
+    lines.push_back(chooseAgeLine(outline, pass.direction, random));
+  }
+  return lines;
+}
+
+void drawAgeLines(Canvas& working, std::span<const AgeLine> lines, const AgeingPass& pass,
+                  int scale, ProgressSink& gauge) {
   const int lineCount = pass.lineCount;
   gauge.setMaxValue(lineCount * pass.passes);
   gauge.setProgress(0);
   gauge.show(true);
-  if (outline.outLast < 0 || lineCount <= 0) {
-    return;
-  }
   const bool secondHalf = !pass.smear && pass.passes == 2;
+  // Each chosen line as its K copies on the finer seal, with whether it is walked along Y.
   const auto eachLine = [&](auto draw) {
-    for (int i = 1; i <= lineCount; ++i) {
-      gauge.setProgress(secondHalf ? lineCount + i : i);
-      draw(chooseAgeLine(outline, pass.direction, random));
+    int drawn = 0;
+    for (const AgeLine& line : lines) {
+      ++drawn;
+      gauge.setProgress(secondHalf ? lineCount + drawn : drawn);
+      const Point from{wrapMul(line.from.x, scale), wrapMul(line.from.y, scale)};
+      const Point to{wrapMul(line.to.x, scale), wrapMul(line.to.y, scale)};
+      const bool steep = steepLine(line.from, line.to);
+      for (int across = 0; across < scale; ++across) {
+        const Point shift = steep ? Point{across, 0} : Point{0, across};
+        draw(AgeLine{{wrapAdd(from.x, shift.x), wrapAdd(from.y, shift.y)},
+                     {wrapAdd(to.x, shift.x), wrapAdd(to.y, shift.y)}},
+             steep);
+      }
     }
   };
+  if (lines.empty()) {
+    return;
+  }
   if (!pass.smear) {
-    eachLine([&](const AgeLine& line) { scratch(working, line, pass.pickedColor); });
+    eachLine([&](const AgeLine& line, bool) { scratch(working, line, pass.pickedColor); });
     return;
   }
   const Color colours[] = {pass.inkColor, pass.pickedColor};
   CodedPixels coded(std::as_const(working).bitmap(), colours);
   const std::uint8_t ink = coded.code(pass.inkColor);
   const std::uint8_t picked = coded.code(pass.pickedColor);
-  eachLine([&](const AgeLine& line) {
-    coded.smear(line, pass.tolerance, steepLine(line.from, line.to) ? picked : ink);
-  });
+  // A run grows by tolerance - 1 pixels on the plain seal, K times that on the finer one.
+  const int tolerance = wrapAdd(wrapMul(pass.tolerance - 1, scale), 1);
+  eachLine(
+      [&](const AgeLine& line, bool steep) { coded.smear(line, tolerance, steep ? picked : ink); });
   coded.writeBack(working);
-}
-
-void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,
-                        int scale) {
-  for (const AgeLine& line : lines) {
-    const Point from{wrapMul(line.from.x, scale), wrapMul(line.from.y, scale)};
-    const Point to{wrapMul(line.to.x, scale), wrapMul(line.to.y, scale)};
-    const bool steep = steepLine(line.from, line.to);
-    for (int across = 0; across < scale; ++across) {
-      const Point shift = steep ? Point{across, 0} : Point{0, across};
-      const Point a{wrapAdd(from.x, shift.x), wrapAdd(from.y, shift.y)};
-      const Point b{wrapAdd(to.x, shift.x), wrapAdd(to.y, shift.y)};
-      if (pass.smear) {
-        // A run grows by tolerance - 1 pixels on the plain seal, scale times that here.
-        smearline(working, a, b, (pass.tolerance - 1) * scale + 1, pass.inkColor, pass.pickedColor);
-      } else {
-        working.pen.color = clWhite;
-        working.moveTo(a.x, a.y);
-        working.lineTo(b.x, b.y);
-        working.pen.color = pass.pickedColor;
-      }
-    }
-  }
 }
 
 SmearDirection randomDirection(const RandomBelow& random) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "outline/outline_model.h"
@@ -58,20 +59,20 @@ struct AgeingPass {
   Color pickedColor{};
 };
 
-// Draws lineCount lines chosen along the outline, smeared or scratched; a scratch is a white
-// 1-pixel line without its end pixel, after which the pen takes pickedColor. The gauge counts
-// lines (maximum lineCount x passes; a scratch pass of two counts on from lineCount) and is
-// left shown for the caller to hide. An outline without samples gives no lines.
-void drawAgeLines(Canvas& working, const OutlineModel& outline, const AgeingPass& pass,
-                  const RandomBelow& random, ProgressSink& gauge);
+// The pass's lineCount lines, chosen along the outline in turn; none from an outline without
+// samples. A pass chooses its lines once: every drawing of the seal draws these.
+std::vector<AgeLine> chooseAgeLines(const OutlineModel& outline, const AgeingPass& pass,
+                                    const RandomBelow& random);
 
-// Draws lines chosen earlier on a seal drawn scale times finer: each line scale times longer
-// (its ends scale times further from the canvas corner) and scale pixels wide, laid as scale
-// copies side by side across its walking direction; a smear prolongs runs scale times as far
-// (scale (tolerance - 1) pixels).
-// At scale 1 this is drawAgeLines with the same lines.
-void drawChosenAgeLines(Canvas& working, const std::vector<AgeLine>& lines, const AgeingPass& pass,
-                        int scale);
+// Draws a pass's chosen lines on a seal drawn scale (K) times finer, smeared or scratched. On
+// the plain seal (K = 1) a scratch is a white 1-pixel line without its end pixel, after which
+// the pen takes pickedColor. K times finer each line is K times longer (its ends K times
+// further from the canvas corner) and K pixels wide, laid as K copies side by side across its
+// walking direction; a smear prolongs runs K times as far (K (tolerance - 1) pixels). The
+// gauge counts lines (maximum lineCount x passes; a scratch pass of two counts on from
+// lineCount) and is left shown for the caller to hide.
+void drawAgeLines(Canvas& working, std::span<const AgeLine> lines, const AgeingPass& pass,
+                  int scale, ProgressSink& gauge);
 
 // The automatic correction's direction: Random(3) - 1 for X, then for Y.
 SmearDirection randomDirection(const RandomBelow& random);

@@ -11,12 +11,17 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace velmo {
+
 namespace {
 
 constexpr std::string_view kHeader = "velmo-font-answers 1\n";
+// The kept answers of a machine with thousands of fonts take a few megabytes; a file far
+// larger is no file of ours.
+constexpr std::size_t kAnswersLimit = 64 * 1024 * 1024;
 
 // What fontconfig reads from the environment: where its configuration and the user's folders
 // are, and the languages its sorting prefers.
@@ -330,25 +335,18 @@ std::optional<FontAnswers> decodeFontAnswers(std::string_view text) {
 }
 
 std::optional<FontAnswers> readFontAnswers(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
+  // Through the regular-file guard: a FIFO or a device in the answers' place is passed over
+  // at once, as a missing file is, and the fonts are asked afresh.
+  Result<RegularFile> opened = RegularFile::open(file);
+  if (!opened) {
     return std::nullopt;
   }
-  std::string text;
-  bool failed = false;
-  for (char buffer[16384];;) {
-    const ssize_t now = ::read(descriptor, buffer, sizeof buffer);
-    if (now <= 0) {
-      failed = now < 0;
-      break;
-    }
-    text.append(buffer, static_cast<std::size_t>(now));
-  }
-  ::close(descriptor);
-  if (failed) {
+  const Result<std::vector<std::uint8_t>> bytes = opened.value().readUpTo(kAnswersLimit + 1);
+  if (!bytes || bytes.value().size() > kAnswersLimit) {
     return std::nullopt;
   }
-  return decodeFontAnswers(text);
+  return decodeFontAnswers(
+      std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()));
 }
 
 bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answers) {

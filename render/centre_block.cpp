@@ -58,7 +58,7 @@ void drawPicture(const OutlineModel& outline, std::int32_t ringOffset,
   }
   const Bitmap& picture = *settings.picture;
   const int brightness = settings.brightness;
-  const std::int32_t centre = kCentre * settings.scale;
+  const std::int32_t centre = kCentre * outline.scale;
   const OffsetRange across = onCanvas(rx, centre, targets.working.width());
   const OffsetRange down = onCanvas(ry, centre, targets.working.height());
   const std::vector<std::int32_t> columns = sourceIndexes(across, rx, picture.width());
@@ -111,7 +111,8 @@ std::int32_t lineHeight(const TextLineSettings& line, const CentreBlockSettings&
   return height;
 }
 
-void drawLines(const CentreBlockSettings& settings, const CentreBlockTargets& targets) {
+void drawLines(const OutlineModel& outline, const CentreBlockSettings& settings,
+               const CentreBlockTargets& targets) {
   ProgressSink& gauge = targets.gauge;
   gauge.show(false);
   gauge.setMaxValue(24);
@@ -125,7 +126,7 @@ void drawLines(const CentreBlockSettings& settings, const CentreBlockTargets& ta
       total += heights[i];
     }
   }
-  const std::int32_t centre = kCentre * settings.scale;
+  const std::int32_t centre = kCentre * outline.scale;
   std::int32_t y = centre - total / 2;
   for (std::size_t i = 0; i < settings.lines.size(); ++i) {
     const TextLineSettings& line = settings.lines[i];
@@ -143,7 +144,7 @@ void drawCentreBlock(const OutlineModel& outline, std::int32_t ringOffset,
   if (settings.pictureInCentre) {
     drawPicture(outline, ringOffset, settings, targets);
   } else {
-    drawLines(settings, targets);
+    drawLines(outline, settings, targets);
   }
   targets.gauge.show(false);
 }

@@ -31,7 +31,7 @@ class FrameBand {
       : outline_(outline),
         picture_(settings.picture != nullptr ? *settings.picture : noPicture()),
         working_(working),
-        centre_(kCentre * settings.scale),
+        centre_(kCentre * outline.scale),
         thickness_(settings.thickness),
         side_(settings.convex ? 1 : -1),
         perpendicular_(settings.perpendicular) {

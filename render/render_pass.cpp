@@ -2,30 +2,10 @@
 
 namespace velmo {
 
-namespace {
-
-void run(const std::function<void()>& stage) {
-  if (stage) {
-    stage();
-  }
-}
-
-}  // namespace
-
-void wipeWorkingCanvas(Canvas& working, const Canvas& source) {
+void wipeWorkingCanvas(Canvas& working) {
   working.copyMode = CopyMode::Whiteness;
   const Rect whole{0, 0, working.width(), working.height()};
-  working.copyRect(whole, source, whole);
-}
-
-void renderPass(const RenderSurfaces& surfaces, Color inkColor, const RenderStages& stages) {
-  wipeWorkingCanvas(surfaces.working, surfaces.wipeSource);
-  run(stages.frameBand);
-  surfaces.working.brush.color = inkColor;
-  surfaces.working.pen.color = inkColor;
-  run(stages.rings);
-  run(stages.centre);
-  showpreview(surfaces.preview, surfaces.working, surfaces.previewWindow);
+  working.copyRect(whole, working, whole);
 }
 
 }  // namespace velmo

@@ -23,12 +23,12 @@ Point RingBoundary::point(std::int32_t j) const {
 
 RingBoundary innerBoundary(const RingContext& ring) {
   return {ring.outline, ring.state.ringOffset, ring.outline.lineX, ring.outline.lineY,
-          kCanvasCentre * ring.options.scale};
+          kCanvasCentre * ring.outline.scale};
 }
 
 RingBoundary outerBoundary(const RingContext& ring) {
   return {ring.outline, ring.state.prevRingOffset, ring.state.prevLineX, ring.state.prevLineY,
-          kCanvasCentre * ring.options.scale};
+          kCanvasCentre * ring.outline.scale};
 }
 
 std::int32_t previousSample(std::int32_t j, std::int32_t outLast) {
@@ -100,7 +100,7 @@ void ringband(const RingContext& ring) {
 void cornerstars(const RingContext& ring, std::int32_t size, std::uint8_t style, bool merge) {
   const std::string_view star(&ring.star.character, 1);
   for (const CornerStar& corner :
-       findCornerStars(ring.outline, kCanvasCentre * ring.options.scale)) {
+       findCornerStars(ring.outline, kCanvasCentre * ring.outline.scale)) {
     ring.glyphs.setsf(size, ring.star.font, style);
     ring.glyphs.rotchar(star, corner.angle, corner.anchor.x, corner.anchor.y,
                         ring.options.upsideDownStars, merge);
@@ -109,7 +109,7 @@ void cornerstars(const RingContext& ring, std::int32_t size, std::uint8_t style,
 
 void ringuline(const RingContext& ring, bool inverted) {
   drawBoundaryLine(ring.working, innerBoundary(ring), inverted ? clWhite : ring.inkColor,
-                   ring.options.scale);
+                   ring.outline.scale);
 }
 
 }  // namespace velmo

@@ -58,7 +58,7 @@ void cirall(const RingContext& ring, const RingLayoutSettings& settings) {
               row.inverted);
   }
 
-  state.ringOffset = wrapSub(state.ringOffset, kBorderGap * ring.options.scale);
+  state.ringOffset = wrapSub(state.ringOffset, kBorderGap * ring.outline.scale);
   if (outline.shapeKind == kFreePolyline) {
     sizeFreePolyline(outline);
   }
@@ -71,7 +71,7 @@ void cirall(const RingContext& ring, const RingLayoutSettings& settings) {
     // An offset line that does not fit keeps the points that do; the border follows them.
     static_cast<void>(outline.offsetline(state.ringOffset));
   }
-  drawBoundaryLine(ring.working, innerBoundary(ring), ring.inkColor, ring.options.scale);
+  drawBoundaryLine(ring.working, innerBoundary(ring), ring.inkColor, ring.outline.scale);
 }
 
 }  // namespace velmo

@@ -10,28 +10,20 @@
 
 namespace velmo {
 
-SealSettings scaledSettings(SealSettings settings, int scale) {
-  settings.scale = scale;
-  settings.frameBand.scale = scale;
-  settings.frameBand.thickness = wrapMul(settings.frameBand.thickness, scale);
-  settings.rings.scale = scale;
-  settings.rings.textIndent = wrapMul(settings.rings.textIndent, scale);
-  settings.centre.scale = scale;
-  return settings;
-}
-
 Color drawSeal(OutlineModel& outline, const SealSettings& settings, const SealSurfaces& surfaces,
                ProgressSink& progress) {
+  const int scale = outline.scale;
   Canvas& working = surfaces.working;
-  wipeWorkingCanvas(working, working);
-  RingState state;
+  wipeWorkingCanvas(working);
+  RingState& state = surfaces.rings;
   Color picked;
-  drawFrameBand(outline, settings.frameBand, {working, progress, picked, state.ringOffset});
+  FrameBandSettings band = settings.frameBand;
+  band.thickness = wrapMul(band.thickness, scale);
+  drawFrameBand(outline, band, {working, progress, picked, state.ringOffset});
   working.brush.color = settings.inkColor;
   working.pen.color = settings.inkColor;
   const Color ink = settings.inkColor;
-  GlyphPainter glyphs(working, surfaces.scratch, surfaces.templateFont, outline.trig, ink,
-                      settings.scale);
+  GlyphPainter glyphs(working, surfaces.scratch, surfaces.templateFont, outline.trig, ink, scale);
   const RingLayoutSettings& rings = settings.rings;
   const RingContext ring{outline,
                          state,
@@ -42,8 +34,7 @@ Color drawSeal(OutlineModel& outline, const SealSettings& settings, const SealSu
                          {rings.star.font, rings.star.character},
                          {.upsideDownStars = rings.upsideDownStars,
                           .cornerStars = rings.cornerStars,
-                          .textIndent = rings.textIndent,
-                          .scale = rings.scale,
+                          .textIndent = wrapMul(rings.textIndent, scale),
                           .progress = progress}};
   cirall(ring, rings);
   drawCentreBlock(outline, state.ringOffset, settings.centre,

@@ -14,10 +14,10 @@ namespace velmo {
 inline constexpr std::int32_t kCanvasSide = 768;
 inline constexpr std::int32_t kCanvasCentre = 384;
 
-// What a render pass draws, as plain values: lengths in model pixels of the seal being drawn
-// (already multiplied by its scale), fonts in points, texts in Windows-1251 bytes. The form
-// builds it from its controls in one place; nothing here refers to a control. A seal drawn
-// K times finer has every length K times larger and glyph em sizes K times larger (scale).
+// What "Создать!" draws, as plain values: lengths in model pixels of the plain 768-pixel seal,
+// fonts in points, texts in Windows-1251 bytes. The form builds it from its controls in one
+// place; nothing here refers to a control. The settings know no scale: a seal drawn K times
+// finer takes K from the outline it is drawn on (render/seal_drawing.h).
 
 // The glyph that stands for every "*" of a ring or centre text: one character in its family.
 struct StarSettings {
@@ -27,7 +27,6 @@ struct StarSettings {
 
 // The frame band along the outline.
 struct FrameBandSettings {
-  int scale = 1;               // the seal's centre is (384 scale, 384 scale)
   std::int32_t thickness = 0;  // model pixels across the band
   bool convex = false;         // the band lies outside the outline
   int pictureCount = 1;        // pictures round the outline
@@ -57,7 +56,6 @@ struct RingRowSettings {
 // The four rings from the outside inward, the border line inside them and the options that
 // act on every ring.
 struct RingLayoutSettings {
-  int scale = 1;  // gaps and dot lines are scale times larger, glyph ems scale times taller
   std::array<RingRowSettings, 4> rings;
   bool border = false;           // "Обвод"
   bool upsideDownStars = false;  // stars turned half round against their line
@@ -68,7 +66,6 @@ struct RingLayoutSettings {
 
 // The centre: the picture, or the six lines top to bottom.
 struct CentreBlockSettings {
-  int scale = 1;  // the seal's centre is (384 scale, 384 scale), glyph ems scale times taller
   bool pictureInCentre = false;
   // The loaded centre picture (may be empty), held where it was loaded, not copied.
   const Bitmap* picture = nullptr;
@@ -82,7 +79,6 @@ struct CentreBlockSettings {
 
 // The whole design of one render pass.
 struct SealSettings {
-  int scale = 1;  // K: the seal is drawn on a 768 K square, every length K times larger
   Color inkColor;
   FrameBandSettings frameBand;
   RingLayoutSettings rings;

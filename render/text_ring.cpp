@@ -208,12 +208,12 @@ void cirstring(const RingContext& ring, const RingLine& clockwise, const RingLin
   }
   const bool hasCcw = ccwSize.width != 0;
 
-  state.ringOffset = wrapSub(state.ringOffset, wrapAdd(ringHeight, ring.options.scale));
+  state.ringOffset = wrapSub(state.ringOffset, wrapAdd(ringHeight, ring.outline.scale));
   if (!outline.isRound) {
     // An offset line that does not fit keeps the points that do; the ring follows them.
     static_cast<void>(outline.offsetline(state.ringOffset));
   }
-  const GlyphPlacement placement(outline, state.ringOffset, kCanvasCentre * ring.options.scale);
+  const GlyphPlacement placement(outline, state.ringOffset, kCanvasCentre * ring.outline.scale);
   if (inverted) {
     ringband(ring);
   }

@@ -35,9 +35,6 @@ struct RingOptions {
   bool upsideDownStars = false;  // stars turned half round against their line
   bool cornerStars = false;      // stars at the corners of a polygonal ring
   std::int32_t textIndent = 0;   // model pixels inside the frame band before ring 1
-  // The seal is drawn scale times finer: its centre is (384 scale, 384 scale), the gap after
-  // each ring is scale pixels and dot lines are made of 2 scale x 2 scale blocks.
-  int scale = 1;
   ProgressSink& progress;
 };
 

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "window/qt_settings.h"
+
 namespace velmo::qt {
 
 void setUpApplication(QApplication& application) {
@@ -33,6 +35,7 @@ void setUpApplication(QApplication& application) {
     }
   }
   QApplication::setWindowIcon(icon);
+  takeOverEarlierSettings();
 }
 
 }  // namespace velmo::qt

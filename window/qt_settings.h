@@ -8,6 +8,15 @@
 // (~/.config/velmo/velmo.conf), kept between runs.
 namespace velmo::qt {
 
+// The program's one settings file, ~/.config/velmo/velmo.conf. Anything there but a regular
+// file is passed over at once, and the settings then last for this run only.
+QSettings programSettings();
+
+// Takes over, once, the settings that earlier versions kept in a second file
+// (~/.config/Velmo/velmo.conf, "Сразу" among them): each key the settings file lacks is copied
+// into it, and the old file is removed only when the settings file holds them all.
+void takeOverEarlierSettings();
+
 class QtSettings final : public UserSettings {
  public:
   QtSettings();

@@ -14,6 +14,7 @@
 
 #include "window/convert.h"
 #include "window/form_window.h"
+#include "window/qt_settings.h"
 #include "window/seal_viewer.h"
 
 namespace velmo::qt {
@@ -22,14 +23,10 @@ namespace {
 
 const QString renderAtOnceKey = QStringLiteral("render/atOnce");
 
-QSettings userSettings() {
-  return QSettings(QStringLiteral("Velmo"), QStringLiteral("velmo"));
-}
-
 }  // namespace
 
 bool renderAtOnceSetting() {
-  return userSettings().value(renderAtOnceKey, false).toBool();
+  return programSettings().value(renderAtOnceKey, false).toBool();
 }
 
 WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
@@ -223,7 +220,7 @@ void WindowCommands::settleTyping() {
 }
 
 void WindowCommands::recordStep() {
-  if (renderAtOnce_->isChecked() && form_.history.designDiffersFromPresent()) {
+  if (renderAtOnce_->isChecked() && form_.history.sealDesignDiffersFromPresent()) {
     form_.Button6Click();
     window_.syncAll();
   }
@@ -242,6 +239,11 @@ void WindowCommands::undoOrRedo(bool undo) {
 }
 
 void WindowCommands::showState() {
+  // Between steps only typing still waiting for its pause can make the form differ from the
+  // present state; otherwise comparing the present state's design is enough.
+  const bool changed =
+      typing_ != nullptr ? form_.history.designChanged() : form_.history.presentDesignChanged();
+  window_.setWindowTitle(toQString(form_.windowCaption(changed)));
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
   checkButton_->setVisible(sealPage);
@@ -356,7 +358,7 @@ void WindowCommands::placePreviewMark() {
 }
 
 void WindowCommands::setRenderAtOnce(bool on) {
-  QSettings settings = userSettings();
+  QSettings settings = programSettings();
   settings.setValue(renderAtOnceKey, on);
   if (on) {
     window_.run([] {});

@@ -86,7 +86,7 @@ class WindowCommands : public QObject {
   QPointer<DocumentStamper> stamper_;
 };
 
-// The user setting of "Сразу" (QSettings), off until the user turns it on.
+// The user setting of "Сразу" (the program's settings file), off until the user turns it on.
 bool renderAtOnceSetting();
 
 }  // namespace velmo::qt

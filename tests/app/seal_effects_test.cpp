@@ -124,8 +124,7 @@ TEST_F(SealEffectsTest, InkButtonRecoloursSmearedPixels) {
   for (int x = 100; x < 110; ++x) {
     working.setPixel(x, 300, blue);
   }
-  form.SpinEdit19.setValue(9);
-  form.smearline(90, 300, 200, 300);
+  smearline(working, {90, 300}, {200, 300}, 9, form.inkColor, form.pickedColor);
   EXPECT_EQ(countOf(working, blue), 18);
   form.TrackBar2.setPosition(255);
   form.TrackBar4.setPosition(0);

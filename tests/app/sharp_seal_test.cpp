@@ -245,7 +245,7 @@ TEST(SharpSeal, EffectListReplaysToTheSamePixels) {
   EXPECT_EQ(effects[3].to, Color(0x00FF00C8));
   for (std::size_t e = 0; e < 3; ++e) {
     for (const AgePassRecord& pass : effects[e].passes) {
-      EXPECT_EQ(pass.lines.size(), 2000u);
+      EXPECT_EQ(pass.lines->size(), 2000u);
     }
   }
   // The generator as the first effect found it gives that effect's first draws again.

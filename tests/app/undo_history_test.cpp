@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/seal_saving.h"
+#include "app/sharp_seal.h"
+#include "output/seal_formats.h"
 #include "platform/cp1251.h"
 #include "tests/app/design_files_fixture.h"
+#include "tests/app/drawn_part.h"
 #include "tests/app/form_fixture.h"
 #include "tests/temporary_folder.h"
 
@@ -210,6 +216,168 @@ TEST_F(UndoHistoryTest, PreviewStaleAfterDesignChange) {
   EXPECT_TRUE(form.history.previewStale());
   form.Button6Click();
   EXPECT_FALSE(form.history.previewStale());
+}
+
+// Protects one seal, one truth: after each sequence of effects, undos, redos, "Сразу" redraws
+// and new texts, the K = 1 BMP, the K = 4 PNG and the SVG equal those of a seal made directly
+// in the state the sequence ends in, and the seal drawn again from the record at K = 1 is the
+// one on screen. Each effect runs on its own seed, which the direct seal repeats.
+TEST(OneSeal, EveryOutputAfterUndoAndRedoIsTheSealMadeDirectly) {
+  // What a seal made directly needs: the text it was drawn with, the effects (by the seed
+  // each ran on) and the text the design holds now.
+  struct Direct {
+    std::string drawnText = "A";
+    std::vector<std::pair<char, std::uint32_t>> effects;
+    std::string text = "A";
+  };
+  const auto applyEffect = [](TForm1& form, char effect, std::uint32_t seed) {
+    form.seedRandom(seed);
+    if (effect == 'a') {
+      form.Button11Click();  // "Авто"
+    } else if (effect == 's') {
+      form.Button12Click();  // "Размазать"
+    } else {
+      form.Button13Click();  // "Неточность"
+    }
+  };
+  const auto outputs = [](TForm1& form) {
+    Gauge gauge{"Gauge"};
+    const Color ink = form.inkColor;
+    std::map<std::string, std::string> made;
+    for (const auto& [name, format, scale] : {std::tuple{"bmp", SealFormat::Bmp, 1},
+                                              {"png", SealFormat::Png, 4},
+                                              {"svg", SealFormat::Svg, kDefaultTraceScale}}) {
+      Result<std::string> bytes = encodeSeal(
+          format, scale == 1 ? std::as_const(form.Image5.canvas).bitmap() : sharpSeal(form, scale),
+          scale, ink, {}, gauge);
+      made[name] = bytes ? drawnPart(bytes.value()) : std::string("failed");
+    }
+    return made;
+  };
+  // a, s, r: "Авто", "Размазать", "Неточность"; u, y: undo, redo; t: a new text; n: a new
+  // text with "Сразу" on, which draws the seal again.
+  const char* const sequences[] = {"au",   "auy", "aau",  "asuuy", "aua",  "tu",
+                                   "atuy", "anu", "anuy", "auyru", "antau"};
+  for (const char* sequence : sequences) {
+    SCOPED_TRACE(sequence);
+    FormFixture fixture;
+    TForm1& form = *fixture.form;
+    form.SpinEdit18.setValue(300);
+    form.Edit1.setText("A");
+    form.Button3Click();
+    form.Button6Click();
+    form.history.reset();
+    std::vector<Direct> states{Direct{}};
+    std::size_t present = 0;
+    std::uint32_t seed = 11;
+    for (const char* step = sequence; *step != '\0'; ++step) {
+      Direct next = states[present];
+      switch (*step) {
+        case 'u':
+          ASSERT_TRUE(form.history.undo());
+          --present;
+          continue;
+        case 'y':
+          ASSERT_TRUE(form.history.redo());
+          ++present;
+          continue;
+        case 't':
+        case 'n':
+          next.text += *step;
+          form.Edit1.setText(next.text);
+          if (*step == 'n') {
+            form.Button6Click();
+            next.drawnText = next.text;
+            next.effects.clear();
+          }
+          break;
+        default:
+          applyEffect(form, *step, ++seed);
+          next.effects.push_back({*step, seed});
+      }
+      ASSERT_TRUE(form.history.record());
+      states.resize(present + 1);
+      states.push_back(next);
+      ++present;
+    }
+    EXPECT_TRUE(sharpSeal(form, 1) == std::as_const(form.Image5.canvas).bitmap());
+    const Direct& state = states[present];
+    FormFixture direct;
+    TForm1& made = *direct.form;
+    made.SpinEdit18.setValue(300);
+    made.Edit1.setText(state.drawnText);
+    made.Button3Click();
+    made.Button6Click();
+    for (const auto& [effect, effectSeed] : state.effects) {
+      applyEffect(made, effect, effectSeed);
+    }
+    made.Edit1.setText(state.text);
+    EXPECT_EQ(form.Edit1.text, state.text);
+    const std::map<std::string, std::string> got = outputs(form);
+    for (const auto& [name, bytes] : outputs(made)) {
+      EXPECT_TRUE(got.at(name) == bytes) << name;  // not EXPECT_EQ: megabytes of bytes
+    }
+  }
+}
+
+// Protects the page shown after undo and redo: on either page, undoing and redoing a change
+// of "Картинка в центре" leaves the controls shown exactly as switching to that page shows
+// them (the centre-picture group never over the print controls).
+TEST_F(UndoHistoryTest, UndoShowsThePageThatIsShowing) {
+  const auto shown = [&] {
+    std::vector<std::string> visible;
+    for (const Control* control : form.controls()) {
+      if (control->visible) {
+        visible.push_back(control->name);
+      }
+    }
+    return visible;
+  };
+  for (const bool sealPage : {false, true}) {
+    SCOPED_TRACE(sealPage);
+    form.Button2Click();
+    form.CheckBox45.setChecked(true);
+    form.history.reset();
+    form.CheckBox45.setChecked(false);
+    ASSERT_TRUE(form.history.record());
+    sealPage ? form.Button3Click() : form.Button2Click();
+    for (const bool undo : {true, false}) {
+      ASSERT_TRUE(undo ? form.history.undo() : form.history.redo());
+      const std::vector<std::string> afterUndo = shown();
+      sealPage ? form.Button3Click() : form.Button2Click();
+      EXPECT_EQ(afterUndo, shown()) << (undo ? "undo" : "redo");
+    }
+  }
+}
+
+// Protects a change that the seal does not read: the ageing parameters, the print resolution
+// and the sheet marker leave the preview current and ask no redraw of "Сразу", yet each is an
+// undo step and an unsaved change; a text the seal reads does both.
+TEST(OnlyTheSeal, AChangeTheSealDoesNotReadLeavesThePreviewCurrent) {
+  const struct {
+    const char* name;
+    std::function<void(TForm1&)> change;
+    bool sealReads;
+  } cases[] = {
+      {"tolerance", [](TForm1& form) { form.SpinEdit19.setValue(7); }, false},
+      {"line count", [](TForm1& form) { form.SpinEdit18.setValue(123); }, false},
+      {"print resolution", [](TForm1& form) { form.SpinEdit17.setValue(361); }, false},
+      {"sheet marker", [](TForm1& form) { form.Panel1MouseUp(MouseButton::Left, 40, 60); }, false},
+      {"ring text", [](TForm1& form) { form.Edit1.setText("other"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormFixture fixture;
+    TForm1& form = *fixture.form;
+    form.Button3Click();
+    form.Button6Click();
+    form.history.reset();
+    c.change(form);
+    EXPECT_EQ(form.history.previewStale(), c.sealReads);
+    EXPECT_EQ(form.history.sealDesignDiffersFromPresent(), c.sealReads);
+    EXPECT_TRUE(form.history.designChanged());
+    EXPECT_TRUE(form.history.record());
+  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ thirdText='Ж'
 cd "$work"
 QT_QPA_PLATFORM=xcb "$velmo" "$work/test.v61" >"$artefacts/velmo.log" 2>&1 &
 program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmo' | head -n 1) ||
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Velmo [0-9.]+$' | head -n 1) ||
   fail "no window named Velmo appeared"
 
 shot() {
@@ -141,7 +141,7 @@ program=
 # A fresh start without a design, used from the keyboard alone.
 QT_QPA_PLATFORM=xcb "$velmo" >"$artefacts/velmo-keyboard.log" 2>&1 &
 program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmo' | head -n 1) ||
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Velmo [0-9.]+$' | head -n 1) ||
   fail "no window named Velmo appeared on the second start"
 xdotool windowfocus --sync "$window"
 sleep 0.5
@@ -167,7 +167,7 @@ sleep 0.5
 boxHolds 82 '*  Строка 1  *' || fail "Ctrl+Z did not take back the typing in the first ring line"
 xdotool key ctrl+q
 question() {
-  xdotool search --onlyvisible --name '^Velmo' | grep -vx "$window" | head -n 1
+  xdotool search --onlyvisible --name 'Velmo [0-9.]+$' | grep -vx "$window" | head -n 1
 }
 waitFor 20 test -n "$(question)" || fail "Ctrl+Q after a change closed without asking"
 asked=$(question)

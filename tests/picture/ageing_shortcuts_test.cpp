@@ -93,7 +93,7 @@ class AgeingShortcutsTest : public ::testing::Test {
     if (plain) {
       plainPass(working, *outline, pass, random, gauge);
     } else {
-      drawAgeLines(working, *outline, pass, random, gauge);
+      drawAgeLines(working, chooseAgeLines(*outline, pass, random), pass, 1, gauge);
     }
     return trace;
   }

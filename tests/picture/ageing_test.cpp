@@ -216,7 +216,7 @@ TEST_F(AgeingTest, ScratchesWhitenEveryColourAndLeaveThePenPicked) {
                         .direction = {},
                         .inkColor = ink,
                         .pickedColor = picked};
-  drawAgeLines(working, *outline, pass, random.function(), gauge);
+  drawAgeLines(working, chooseAgeLines(*outline, pass, random.function()), pass, 1, gauge);
   // From (484, 384) to (284, 384): the end pixel (284, 384) stays.
   for (int x = 280; x <= 490; ++x) {
     EXPECT_EQ(working.pixel(x, 384), x >= 285 && x <= 484 ? clWhite : other) << x;
@@ -250,7 +250,7 @@ TEST_F(AgeingTest, GaugeCountsLinesOverOneOrTwoPasses) {
     };
     std::mt19937 engine(7);
     const AgeingPass pass{.smear = c.smear, .passes = c.passes, .lineCount = 3, .tolerance = 3};
-    drawAgeLines(working, *outline, pass, seeded(engine), gauge);
+    drawAgeLines(working, chooseAgeLines(*outline, pass, seeded(engine)), pass, 1, gauge);
     EXPECT_EQ(seen, c.progress) << c.smear << " " << c.passes;
     EXPECT_EQ(gauge.maxValue, c.maxValue);
     EXPECT_TRUE(gauge.visible);
@@ -265,7 +265,7 @@ TEST_F(AgeingTest, EmptyOutlineDrawsNoLines) {
   ScriptedRandom random;
   for (const bool smear : {true, false}) {
     const AgeingPass pass{.smear = smear, .passes = 1, .lineCount = 100, .tolerance = 9};
-    drawAgeLines(working, *outline, pass, random.function(), gauge);
+    drawAgeLines(working, chooseAgeLines(*outline, pass, random.function()), pass, 1, gauge);
   }
   EXPECT_EQ(working.bitmap(), before);
   EXPECT_TRUE(random.ranges.empty());

@@ -101,6 +101,25 @@ TEST(FontAnswers, StampNoticesChangesOfFilesFoldersAndEnvironment) {
   EXPECT_TRUE(stillCurrent(beforeVariable));
 }
 
+// Protects start-up from what is no file of answers: a FIFO (which would wait for a writer for
+// ever), a device and a folder in the answers' place are no answers, at once, and a catalogue
+// started over them still finds its fonts.
+TEST(FontAnswers, NoRegularFileIsNoAnswersAtOnce) {
+  const TemporaryFolder folder;
+  const std::filesystem::path fifo = folder.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path device = folder.path() / "device";
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::filesystem::path directory = folder.path() / "directory";
+  std::filesystem::create_directory(directory);
+  for (const std::filesystem::path& place : {fifo, device, directory}) {
+    SCOPED_TRACE(place.filename().string());
+    EXPECT_FALSE(readFontAnswers(place));
+    const FontCatalogue fonts(place);
+    EXPECT_FALSE(fonts.families().empty());
+  }
+}
+
 TEST(FontAnswers, MissingAndDamagedFilesAreNoAnswers) {
   const TemporaryFolder folder;
   EXPECT_FALSE(readFontAnswers(folder.file("none")));

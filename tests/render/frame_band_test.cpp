@@ -53,8 +53,7 @@ struct FrameBandFixture {
 
   void draw() {
     drawFrameBand(outline,
-                  {.scale = 1,
-                   .thickness = tenthsMmToPixels(thickness.position),
+                  {.thickness = tenthsMmToPixels(thickness.position),
                    .convex = convex.checked,
                    .pictureCount = count.value(),
                    .perpendicular = perpendicular.checked,

@@ -71,66 +71,17 @@ TEST(Preview, ZoomedWindowIsCopiedOneToOne) {
   }
 }
 
-// Protects the wipe: every pixel white whatever the source canvas holds, the copy mode left
-// at WHITENESS.
-TEST(RenderPass, WipeIgnoresTheSource) {
-  Canvas working(768, 768);
-  working.bitmap().fill(ink);
-  const Canvas empty;
-  Canvas black(632, 453);
-  black.bitmap().fill(clBlack);
-  for (const Canvas* source : {&empty, static_cast<const Canvas*>(&black)}) {
+// Protects the wipe: every pixel white whatever the canvas held, at the plain and a finer
+// size, the copy mode left at WHITENESS.
+TEST(RenderPass, WipeMakesEveryPixelWhite) {
+  for (const int side : {768, 1536}) {
+    Canvas working(side, side);
     working.bitmap().fill(ink);
-    wipeWorkingCanvas(working, *source);
-    EXPECT_TRUE(allPixels(working, clWhite));
+    working.setPixel(side - 1, side - 1, clBlack);
+    wipeWorkingCanvas(working);
+    EXPECT_TRUE(allPixels(working, clWhite)) << side;
     EXPECT_EQ(working.copyMode, CopyMode::Whiteness);
   }
-}
-
-// Protects the order of a pass: wipe, frame band (before the ink is set), rings and centre
-// in ink, and the preview refreshed only at the end.
-TEST(RenderPass, StagesRunInOrderAndThePreviewChangesLast) {
-  Canvas working(768, 768);
-  working.bitmap().fill(clGray);
-  working.pen.color = clBlack;
-  const Canvas source;
-  Canvas preview(200, 200);
-  preview.bitmap().fill(clGray);
-  std::vector<std::string> seen;
-  auto note = [&](const std::string& stage) {
-    seen.push_back(stage + (working.pen.color == ink && working.brush.color == ink ? " ink" : "") +
-                   (allPixels(preview, clGray) ? "" : " preview changed"));
-  };
-  RenderStages stages;
-  stages.frameBand = [&] {
-    EXPECT_EQ(working.pixel(0, 0), clWhite);
-    note("frame band");
-  };
-  stages.rings = [&] { note("rings"); };
-  stages.centre = [&] {
-    note("centre");
-    working.setPixel(0, 0, clBlack);
-  };
-  renderPass({.working = working, .wipeSource = source, .preview = preview, .previewWindow = {}},
-             ink, stages);
-  EXPECT_EQ(seen, (std::vector<std::string>{"frame band", "rings ink", "centre ink"}));
-  EXPECT_EQ(preview.pixel(0, 0), clBlack);
-  EXPECT_EQ(preview.pixel(199, 199), clWhite);
-}
-
-// Protects a pass with no stages: the working canvas and the preview end white.
-TEST(RenderPass, EmptyPassLeavesWhite) {
-  Canvas working(768, 768);
-  working.bitmap().fill(ink);
-  Canvas preview(200, 200);
-  preview.bitmap().fill(ink);
-  renderPass({.working = working,
-              .wipeSource = working,
-              .preview = preview,
-              .previewWindow = {.zoomed = true, .left = 284, .top = 284}},
-             ink, {});
-  EXPECT_TRUE(allPixels(working, clWhite));
-  EXPECT_TRUE(allPixels(preview, clWhite));
 }
 
 }  // namespace

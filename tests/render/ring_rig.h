@@ -46,7 +46,6 @@ struct RingRig {
             {.upsideDownStars = upsideDownStars.checked,
              .cornerStars = cornerStars.checked,
              .textIndent = tenthsMmToPixels(textIndent.position),
-             .scale = 1,
              .progress = progress}};
   }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,9 +16,12 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/cp1251.h"
 #include "tests/window/form_under_test.h"
 #include "tests/window/modal_answers.h"
+#include "window/qt_settings.h"
 #include "window/window_commands.h"
 
 using namespace velmo;
@@ -90,7 +94,7 @@ class WindowCommandsTest : public QObject, private FormUnderTest {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings(QStringLiteral("Velmo"), QStringLiteral("velmo")).clear();
+    programSettings().clear();
     readFonts();
   }
 
@@ -317,6 +321,72 @@ class WindowCommandsTest : public QObject, private FormUnderTest {
     QVERIFY(window_->findChild<QCheckBox*>(QStringLiteral("renderAtOnce"))->isChecked());
     window_->findChild<QCheckBox*>(QStringLiteral("renderAtOnce"))->click();
     QVERIFY(!renderAtOnceSetting());
+  }
+
+  // A field the seal does not read (here the print resolution) draws nothing anew with
+  // "Сразу" on: the ageing stays and the preview stays current.
+  void renderAtOnceLeavesWhatTheSealDoesNotRead() {
+    openSealPage();
+    press(Qt::Key_F5);
+    QTest::mouseClick(&widget(form_->Button11), Qt::LeftButton);
+    const Bitmap aged = form_->Image5.canvas.bitmap();
+    auto* atOnce = window_->findChild<QCheckBox*>(QStringLiteral("renderAtOnce"));
+    atOnce->click();
+    QWidget& resolution = widget(form_->SpinEdit17);
+    resolution.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&resolution, Qt::Key_Up);
+    commands().settleTyping();
+    QCOMPARE(form_->SpinEdit17.value(), 361);
+    QVERIFY2(form_->Image5.canvas.bitmap() == aged, "the ageing was thrown away");
+    QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("stalePreviewMark"))->isVisible());
+    atOnce->click();
+  }
+
+  // The title names the design and shows an unsaved change.
+  void titleNamesTheDesignAndItsChange() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Velmo 0.62"));
+    QTest::keyClicks(&widget(form_->Edit1), "X");
+    commands().settleTyping();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Без имени* — Velmo 0.62"));
+    const QString saved = folder_.filePath(QStringLiteral("office.v61"));
+    window_->run([&] { form_->saveparams(saved.toStdString()); });
+    QCOMPARE(window_->windowTitle(), QStringLiteral("office.v61 — Velmo 0.62"));
+    QTest::keyClicks(&widget(form_->Edit1), "Y");
+    commands().settleTyping();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("office.v61* — Velmo 0.62"));
+  }
+
+  // The settings an earlier version kept in its second folder are taken over once: a key the
+  // settings file lacks comes across, one it holds stays, and the old file goes.
+  void earlierSettingsAreTakenOverOnce() {
+    programSettings().clear();
+    QSettings earlier(QStringLiteral("Velmo"), QStringLiteral("velmo"));
+    earlier.setValue(QStringLiteral("render/atOnce"), true);
+    earlier.setValue(QStringLiteral("printing/sharp"), QStringLiteral("0"));
+    earlier.sync();
+    const QString earlierFile = earlier.fileName();
+    QVERIFY(QFile::exists(earlierFile));
+    programSettings().setValue(QStringLiteral("printing/sharp"), QStringLiteral("1"));
+    takeOverEarlierSettings();
+    QVERIFY(!QFile::exists(earlierFile));
+    QVERIFY(renderAtOnceSetting());
+    QCOMPARE(programSettings().value(QStringLiteral("printing/sharp")).toString(),
+             QStringLiteral("1"));
+    takeOverEarlierSettings();
+    QVERIFY(renderAtOnceSetting());
+    programSettings().clear();
+  }
+
+  // A FIFO in the settings file's place is passed over at once (opened, it would wait for a
+  // writer for ever): the settings then last for the run only.
+  void settingsInAFifoArePassedOver() {
+    const QString file = programSettings().fileName();
+    programSettings().clear();
+    QVERIFY(QFile::remove(file) || !QFile::exists(file));
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    QVERIFY(!renderAtOnceSetting());
+    programSettings().setValue(QStringLiteral("render/atOnce"), true);
+    QVERIFY(QFile::remove(file));
   }
 
  private:
