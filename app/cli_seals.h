@@ -9,8 +9,8 @@
 #include "app/main_window.h"
 #include "app/output_names.h"
 #include "app/seal_saving.h"
+#include "paint/font_engine.h"
 #include "params/design_record.h"
-#include "platform/font_engine.h"
 #include "platform/user_dialogs.h"
 
 // What velmo-cli's commands share: the dialogs of a run without a window, and one seal made

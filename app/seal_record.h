@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "outline/outline_model.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
 #include "picture/ageing.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
 #include "render/seal_settings.h"
 
 namespace velmo {

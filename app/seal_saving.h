@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "output/seal_formats.h"
-#include "platform/bitmap.h"
+#include "paint/bitmap.h"
 #include "platform/user_dialogs.h"
 #include "platform/user_settings.h"
 

@@ -1,7 +1,7 @@
 // Every control a render stage reads becomes a plain setting here, and nowhere else.
 #include "app/seal_settings.h"
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

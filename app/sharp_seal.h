@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "platform/bitmap.h"
+#include "paint/bitmap.h"
 
 namespace velmo {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "paint/color.h"
 #include "params/design_record.h"
-#include "platform/color.h"
 
 namespace velmo {
 

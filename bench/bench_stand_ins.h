@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/font_engine.h"
+#include "paint/font_engine.h"
 #include "platform/user_dialogs.h"
 
 namespace velmo::bench {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "paint/canvas.h"
 
 namespace velmo {
 namespace {

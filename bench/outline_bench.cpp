@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "outline/outline_model.h"
-#include "platform/arith.h"
-#include "platform/canvas.h"
+#include "paint/arith.h"
+#include "paint/canvas.h"
 
 namespace velmo {
 namespace {

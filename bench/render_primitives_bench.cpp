@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "outline/trig_tables.h"
-#include "platform/canvas.h"
+#include "paint/canvas.h"
 #include "platform/font_catalogue.h"
 #include "render/glyphs.h"
 #include "render/lines.h"

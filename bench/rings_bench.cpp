@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "controls/controls.h"
 #include "outline/editor.h"
-#include "platform/controls.h"
 #include "platform/font_catalogue.h"
 #include "render/ring_layout.h"
 #include "tests/render/ring_rig.h"

@@ -1,4 +1,4 @@
-# Layers that hold. Headers are included by folder ("platform/canvas.h"), but no target sees the
+# Layers that hold. Headers are included by folder ("paint/canvas.h"), but no target sees the
 # source root: each target gets an include directory of its own in the build tree that holds a
 # symlink per folder it may use (build/include/velmo_render/render -> <source>/render). A
 # folder's library exposes only its own folder that way, so a library sees the headers of what

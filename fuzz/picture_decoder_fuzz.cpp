@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/picture_decoder.h"
+#include "picture/picture_decoder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "platform/cp1251.h"
 #include "platform/number_format.h"
 

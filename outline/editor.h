@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "controls/controls.h"
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
-#include "platform/controls.h"
-#include "platform/geometry.h"
+#include "paint/canvas.h"
+#include "paint/geometry.h"
 
 namespace velmo {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "outline/outline_model.h"
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

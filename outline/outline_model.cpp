@@ -4,7 +4,7 @@
 #include <numbers>
 #include <span>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

@@ -4,8 +4,8 @@
 
 #include "outline/indexed_table.h"
 #include "outline/trig_tables.h"
-#include "platform/canvas.h"
-#include "platform/geometry.h"
+#include "paint/canvas.h"
+#include "paint/geometry.h"
 
 namespace velmo {
 

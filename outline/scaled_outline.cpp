@@ -1,6 +1,6 @@
 #include "outline/scaled_outline.h"
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

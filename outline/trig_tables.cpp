@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/result.h"
 
 // The finished seal as a picture file of two colours: every pixel that is exactly white is

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/geometry.h"
+#include "paint/bitmap.h"
+#include "paint/geometry.h"
 #include "platform/printer.h"
 #include "platform/result.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/result.h"
 
 namespace velmo {

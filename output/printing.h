@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/controls.h"
-#include "platform/geometry.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/geometry.h"
 #include "platform/printer.h"
 #include "platform/result.h"
 

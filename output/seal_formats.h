@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/result.h"
 
 // The seal as a file in each of the formats the program writes. Every writer takes the seal

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/result.h"
 
 // The seal as vector artwork for engraving: the ink of the seal (768 x scale pixels square,

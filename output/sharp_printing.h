@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/geometry.h"
+#include "paint/bitmap.h"
+#include "paint/geometry.h"
 #include "platform/printer.h"
 #include "platform/progress.h"
 #include "platform/result.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "paint/geometry.h"
 
 // Everything a design file holds, field for field in file order, as plain values. Texts are
 // the Windows-1251 bytes the controls hold. The record knows nothing of the form: saving

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/arith.h"
-#include "platform/raster.h"
+#include "paint/arith.h"
+#include "paint/raster.h"
 
 namespace velmo {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
 #include "platform/progress.h"
 
 // Making a clean seal look hand-pressed: many random lines between points near the outline,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 #include "platform/progress.h"
 
 // The ink the seal is drawn in: composed from three sliders, and changed on a seal already

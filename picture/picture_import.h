@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/controls.h"
-#include "platform/geometry.h"
+#include "controls/controls.h"
+#include "paint/bitmap.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
 #include "platform/progress.h"
 #include "platform/result.h"
 

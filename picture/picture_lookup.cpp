@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "picture/picture_decoder.h"
 #include "platform/cp1251.h"
-#include "platform/picture_decoder.h"
 #include "platform/regular_file.h"
 
 namespace velmo {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 // Decimal read-outs of real values, as the window shows them ("1,90", "0,5"). The digits are
 // taken from the value's 18 leading significant decimal digits and rounded half away from zero

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/geometry.h"
+#include "paint/bitmap.h"
+#include "paint/geometry.h"
 #include "platform/result.h"
 
 // The printer a seal is printed on: one page per job, addressed in the printer's own dots, so

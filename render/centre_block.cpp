@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
 #include "platform/progress.h"
 #include "render/glyphs.h"
 #include "render/seal_settings.h"

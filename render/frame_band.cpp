@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/arith.h"
-#include "platform/geometry.h"
+#include "paint/arith.h"
+#include "paint/geometry.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

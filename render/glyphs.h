@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "outline/trig_tables.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/font.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/font.h"
 
 namespace velmo {
 

@@ -1,6 +1,6 @@
 #include "render/lines.h"
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/canvas.h"
-#include "platform/raster.h"
+#include "paint/canvas.h"
+#include "paint/raster.h"
 
 namespace velmo {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/canvas.h"
-#include "platform/color.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
 #include "render/preview.h"
 
 namespace velmo {

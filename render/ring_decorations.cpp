@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "render/lines.h"
 
 namespace velmo {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "render/ring_decorations.h"
 
 namespace velmo {

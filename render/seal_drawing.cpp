@@ -1,6 +1,6 @@
 #include "render/seal_drawing.h"
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "render/centre_block.h"
 #include "render/frame_band.h"
 #include "render/glyphs.h"

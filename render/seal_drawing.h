@@ -1,9 +1,9 @@
 #pragma once
 
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/font.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/font.h"
 #include "platform/progress.h"
 #include "render/seal_settings.h"
 

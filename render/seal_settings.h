@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
 
 namespace velmo {
 

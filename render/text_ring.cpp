@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "render/ring_decorations.h"
 
 namespace velmo {

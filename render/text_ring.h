@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
 #include "platform/progress.h"
 #include "render/glyphs.h"
 #include "render/ring_state.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/color.h"
+#include "paint/color.h"
 
 // Writing BMP files in any of the common uncompressed layouts, for our own pictures and for
 // test and fuzzing inputs. Only the header describes a layout; the caller gives the stored

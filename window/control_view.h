@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 // A control view shows one control model in one widget and turns the user's input on that
 // widget into writes to the model, whose handlers then run.

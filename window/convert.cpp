@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 #include "platform/cp1251.h"
 #include "platform/symbol_fonts.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/font.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
+#include "paint/font.h"
 
 // Conversions between the core's values and Qt's: Windows-1251 bytes and QString, toolkit
 // colours and QColor, fonts in points and pixel-sized QFonts, bitmaps and images.

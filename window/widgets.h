@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 class QLineEdit;
 

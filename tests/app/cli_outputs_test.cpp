@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_decoder.h"
+#include "picture/picture_decoder.h"
 #include "tests/output/printed_pdf.h"
 #include "tests/temporary_folder.h"
 

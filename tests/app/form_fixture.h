@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "platform/font_engine.h"
+#include "paint/font_engine.h"
 #include "platform/user_dialogs.h"
 
 namespace velmo {

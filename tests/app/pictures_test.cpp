@@ -14,11 +14,11 @@
 
 #include "app/main_window.h"
 #include "output/bmp_export.h"
+#include "picture/picture_decoder.h"
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
-#include "platform/picture_decoder.h"
 #include "platform/safe_file.h"
 #include "tests/app/form_fixture.h"
 #include "tools/bmp_writer.h"

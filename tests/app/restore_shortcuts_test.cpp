@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "picture/picture_decoder.h"
 #include "picture/picture_import.h"
 #include "platform/failure_message.h"
-#include "platform/picture_decoder.h"
 #include "tests/app/design_files_fixture.h"
 
 namespace velmo {

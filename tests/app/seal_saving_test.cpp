@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/picture_decoder.h"
 #include "platform/cp1251.h"
-#include "platform/picture_decoder.h"
 #include "tests/app/form_fixture.h"
 #include "tests/temporary_folder.h"
 

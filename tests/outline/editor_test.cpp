@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/canvas.h"
 #include "platform/cp1251.h"
-#include "tests/platform/pixel_picture.h"
+#include "tests/paint/pixel_picture.h"
 
 namespace velmo {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "outline/outline_model.h"
-#include "platform/canvas.h"
+#include "paint/canvas.h"
 
 namespace velmo {
 namespace {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "paint/canvas.h"
 
 namespace velmo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/arith.h"
+#include "paint/arith.h"
 
 namespace velmo {
 namespace {

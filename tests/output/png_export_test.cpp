@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/picture_decoder.h"
+#include "picture/picture_decoder.h"
 
 // The test's own static copy of the decoder, to see the alpha channel the program drops.
 #define STB_IMAGE_STATIC

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/geometry.h"
-#include "platform/picture_decoder.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
+#include "picture/picture_decoder.h"
 #include "tests/temporary_folder.h"
 
 // A printed PDF file read back as a reader of it would, with poppler's tools: what pdfinfo

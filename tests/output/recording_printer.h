@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "paint/bitmap.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
 #include "platform/printer.h"
 
 namespace velmo::test {

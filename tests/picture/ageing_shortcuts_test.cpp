@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "controls/controls.h"
+#include "paint/raster.h"
 #include "picture/ageing.h"
-#include "platform/controls.h"
-#include "platform/raster.h"
 
 namespace velmo {
 namespace {

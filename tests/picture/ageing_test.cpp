@@ -1,7 +1,7 @@
 // Protects the ageing effects: how the ends of a line are drawn and pulled to a side, the
 // smear walk and its test colours, scratches, the gauge, and an outline without samples.
 #include "picture/ageing.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/platform/pixel_picture.h"
+#include "tests/paint/pixel_picture.h"
 
 namespace velmo {
 namespace {

@@ -1,7 +1,7 @@
 // Protects the ink colour: the sliders' composition and the recolouring of exactly the old
 // colour, with its gauge.
 #include "picture/ink_colour.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Protects the centre and frame previews: sampling, the brightness threshold, the copy of
 // colours, the centre gauge, and the image taking a loaded picture's size.
 #include "picture/picture_import.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "paint/font.h"
 #include "platform/cp1251.h"
-#include "platform/font.h"
 
 namespace velmo {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 #include "tests/render/measuring_font_engine.h"
 
 namespace velmo {

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/arith.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
+#include "paint/arith.h"
 
 namespace velmo {
 namespace {

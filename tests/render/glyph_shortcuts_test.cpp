@@ -11,8 +11,8 @@
 #include <string>
 
 #include "outline/outline_model.h"
-#include "platform/arith.h"
-#include "platform/canvas.h"
+#include "paint/arith.h"
+#include "paint/canvas.h"
 #include "render/glyphs.h"
 #include "render/text_ring.h"
 #include "tests/render/real_fonts.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/canvas.h"
+#include "paint/canvas.h"
 
 namespace velmo {
 

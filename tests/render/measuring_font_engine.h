@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/arith.h"
-#include "platform/font_engine.h"
+#include "paint/arith.h"
+#include "paint/font_engine.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 // (and when there is none), the free polyline's semi-axes, and the whole default seal drawn
 // in real fonts.
 #include "render/ring_layout.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 

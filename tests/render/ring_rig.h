@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/controls.h"
 #include "outline/outline_model.h"
-#include "platform/arith.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/controls.h"
+#include "paint/arith.h"
+#include "paint/canvas.h"
+#include "paint/color.h"
+#include "paint/geometry.h"
 #include "platform/cp1251.h"
-#include "platform/geometry.h"
 #include "render/glyphs.h"
 #include "render/ring_layout.h"
 #include "render/ring_state.h"

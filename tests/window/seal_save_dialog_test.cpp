@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "app/main_window.h"
+#include "picture/picture_decoder.h"
 #include "platform/font_catalogue.h"
-#include "platform/picture_decoder.h"
 #include "window/picture_options_dialog.h"
 #include "window/qt_dialogs.h"
 #include "window/qt_settings.h"
