@@ -1,10 +1,6 @@
 #include "app/cli_data.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
 #include <map>
 
@@ -16,7 +12,9 @@
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -29,35 +27,27 @@ void printFailure(std::string_view message) {
   std::cerr << "velmo-cli: " << message << '\n';
 }
 
-// The whole file, or the toolkit's message for why it cannot be read (in UTF-8).
+// The whole file, or the toolkit's message for why it cannot be read (in UTF-8). Only a
+// regular file is read, and one longer than the limit is refused from its length at once.
 Result<std::string> readDataFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return Error{cp1251ToUtf8(fileErrorMessage(errno))};
+  Result<RegularFile> file = RegularFile::open(system_files::pathOf(path));
+  if (!file) {
+    return Error{cp1251ToUtf8(file.error())};
   }
-  std::string bytes;
-  char block[65536];
-  while (true) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      return Error{cp1251ToUtf8(fileErrorMessage(error))};
-    }
-    if (got == 0) {
-      break;
-    }
-    bytes.append(block, static_cast<std::size_t>(got));
-    if (bytes.size() > kMaxDataFileBytes) {
-      ::close(fd);
-      return Error{"файл больше " + std::to_string(kMaxDataFileBytes / (1024 * 1024)) + " МБ"};
-    }
+  const std::string tooLarge =
+      "файл больше " + std::to_string(kMaxDataFileBytes / (1024 * 1024)) + " МБ";
+  if (file.value().size() > kMaxDataFileBytes) {
+    return Error{tooLarge};
   }
-  ::close(fd);
-  return bytes;
+  // A file may have grown since it was opened: one byte over the limit tells.
+  Result<std::vector<std::uint8_t>> bytes = file.value().readUpTo(kMaxDataFileBytes + 1);
+  if (!bytes) {
+    return Error{cp1251ToUtf8(bytes.error())};
+  }
+  if (bytes.value().size() > kMaxDataFileBytes) {
+    return Error{tooLarge};
+  }
+  return std::string(bytes.value().begin(), bytes.value().end());
 }
 
 // The index of each column that names a field of the design.
@@ -80,7 +70,7 @@ bool prepareOutputFolder(const std::filesystem::path& folder) {
   }
   std::filesystem::create_directories(folder, error);
   if (error) {
-    printFailure(folder.string() + ": папку не удалось создать (" +
+    printFailure(system_files::utf8Of(folder) + ": папку не удалось создать (" +
                  cp1251ToUtf8(fileErrorMessage(error.value())) + ")");
     return false;
   }
@@ -121,7 +111,7 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
       return kBadUsage;
     }
   }
-  if (!prepareOutputFolder(std::filesystem::path(pattern.value().fill([](const std::string&) {
+  if (!prepareOutputFolder(system_files::pathOf(pattern.value().fill([](const std::string&) {
                              return "_";
                            })).parent_path())) {
     return kFailed;

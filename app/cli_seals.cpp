@@ -1,10 +1,6 @@
 #include "app/cli_seals.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +8,7 @@
 #include "params/design_values.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
+#include "platform/worker_processes.h"
 
 namespace velmo {
 
@@ -137,39 +134,17 @@ int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const S
   if (workers <= 1) {
     return std::max(status, makeEvery(fonts, jobs, recipe, 1, 1));
   }
-  std::cerr.flush();
-  std::vector<pid_t> children;
-  for (int worker = 0; worker < workers; ++worker) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int own = makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                                static_cast<std::size_t>(workers));
-      std::cerr.flush();
-      ::_exit(own);  // the parent alone tears down what it started
-    }
-    if (child < 0) {
-      // No more processes: this one makes the rest of that share itself.
-      status = std::max(status, makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                                          static_cast<std::size_t>(workers)));
-      continue;
-    }
-    children.push_back(child);
-  }
-  for (pid_t child : children) {
-    int raw = 0;
-    while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(raw)) {
-      CommandLineDialogs(false).report(
-          "часть печатей не сделана: процесс, который их делал, "
-          "остановлен сигналом " +
-          std::to_string(WTERMSIG(raw)));
-    }
-    if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) {
-      status = kFailed;
-    }
-  }
-  return status;
+  const auto share = [&](int worker) {
+    return makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
+                     static_cast<std::size_t>(workers));
+  };
+  const auto stopped = [](int signal) {
+    CommandLineDialogs(false).report(
+        "часть печатей не сделана: процесс, который их делал, "
+        "остановлен сигналом " +
+        std::to_string(signal));
+  };
+  return std::max(status, runShares(workers, share, kFailed, stopped));
 }
 
 }  // namespace velmo

@@ -17,14 +17,16 @@ endfunction()
 
 # Every source of the current folder is in its list (or named as built elsewhere), and no
 # *.cmake fragment of the earlier layout is left: a source merged in but listed nowhere would
-# otherwise drop out of the build without a word.
+# otherwise drop out of the build without a word. Another system's back-end files
+# (*_posix.cpp, *_windows.cpp) are listed in the same place under ${VELMO_SYSTEM}.
 function(velmo_check_listed listed)
   file(GLOB present CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
   file(RELATIVE_PATH folder ${VELMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(file IN LISTS present)
-    if(NOT file IN_LIST listed)
+    string(REGEX REPLACE "_(posix|windows)\\.cpp$" "_${VELMO_SYSTEM}.cpp" ours ${file})
+    if(NOT file IN_LIST listed AND NOT ours IN_LIST listed)
       message(FATAL_ERROR "${folder}/${file} is in no list of ${folder}/CMakeLists.txt: add it "
                           "(a *.cmake fragment's sources go into the list, the fragment goes)")
     endif()

@@ -1,10 +1,10 @@
 #include "paint/pixel_allocator.h"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cstdint>
 #include <mutex>
+
+#include "paint/pixel_pages.h"
 
 namespace velmo::pixel_memory {
 
@@ -59,9 +59,8 @@ void* map(std::size_t bytes) {
   if (void* kept = keptBlocks().take(bytes)) {
     return kept;
   }
-  void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (block == MAP_FAILED) {
+  void* block = systemPages(bytes);
+  if (block == nullptr) {
     throw std::bad_alloc();
   }
   return block;
@@ -69,7 +68,7 @@ void* map(std::size_t bytes) {
 
 void unmap(void* block, std::size_t bytes) {
   if (!keptBlocks().keep(block, bytes)) {
-    ::munmap(block, bytes);
+    returnSystemPages(block, bytes);
   }
 }
 

@@ -1,9 +1,5 @@
 #include "platform/font_answers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -12,6 +8,7 @@
 #include <system_error>
 
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 namespace {
@@ -42,12 +39,11 @@ std::vector<std::string> currentEnvironment() {
 }
 
 SourceStamp::Entry entryOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  system_files::FileStatus status;
+  if (!system_files::statusOf(system_files::pathOf(path), status)) {
     return {path};
   }
-  return {path, true, std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-          static_cast<std::int64_t>(status.st_size)};
+  return {path, true, status.modifiedNanoseconds, static_cast<std::int64_t>(status.size)};
 }
 
 // The record is a run of words: numbers in decimal and strings as their length, a colon and
@@ -246,15 +242,16 @@ SourceStamp stampAcrossScan(const std::vector<std::string>& before,
   std::vector<std::string> known = before;
   for (const std::string& top : before) {
     std::error_code error;
-    if (!std::filesystem::is_directory(top, error)) {
+    const std::filesystem::path folder = system_files::pathOf(top);
+    if (!std::filesystem::is_directory(folder, error)) {
       continue;
     }
     std::filesystem::recursive_directory_iterator walk(
-        top, std::filesystem::directory_options::skip_permission_denied, error);
+        folder, std::filesystem::directory_options::skip_permission_denied, error);
     for (const std::filesystem::recursive_directory_iterator end; !error && walk != end;
          walk.increment(error)) {
       if (walk->is_directory(error) && !walk->is_symlink(error)) {
-        known.push_back(walk->path().string());
+        known.push_back(system_files::utf8Of(walk->path()));
       }
     }
   }
@@ -330,21 +327,21 @@ std::optional<FontAnswers> decodeFontAnswers(std::string_view text) {
 }
 
 std::optional<FontAnswers> readFontAnswers(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = system_files::openForReading(file);
   if (descriptor < 0) {
     return std::nullopt;
   }
   std::string text;
   bool failed = false;
   for (char buffer[16384];;) {
-    const ssize_t now = ::read(descriptor, buffer, sizeof buffer);
+    const std::int64_t now = system_files::readSome(descriptor, buffer, sizeof buffer);
     if (now <= 0) {
       failed = now < 0;
       break;
     }
     text.append(buffer, static_cast<std::size_t>(now));
   }
-  ::close(descriptor);
+  system_files::closeFile(descriptor);
   if (failed) {
     return std::nullopt;
   }
@@ -366,7 +363,7 @@ bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answ
       return false;
     }
   }
-  return replaceFile(file.string(), encodeFontAnswers(answers), Flush::No).ok();
+  return replaceFile(system_files::utf8Of(file), encodeFontAnswers(answers), Flush::No).ok();
 }
 
 std::filesystem::path defaultFontAnswersFile() {
