@@ -51,11 +51,16 @@ endfunction()
 add_library(velmo_test_support INTERFACE)
 velmo_expose(velmo_test_support INTERFACE tests tools)
 
-# velmo_folder_tests(name SOURCES ... LIBS ...): the test program of one tests/<folder>/, every
-# test labelled "core" so that the sanitizer build can run just those.
+# velmo_folder_tests(name SOURCES ... [POSIX_ONLY ...] LIBS ...): the test program of one
+# tests/<folder>/, every test labelled "core" so that the sanitizer build can run just those.
+# POSIX_ONLY sources test what only a POSIX system has and are left out of the Windows build.
 function(velmo_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;POSIX_ONLY;LIBS" ${ARGN})
+  if(WIN32)
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${ARG_POSIX_ONLY})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main
                                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE
@@ -63,5 +68,5 @@ function(velmo_folder_tests name)
     VELMO_SOURCE_ROOT="${VELMO_SOURCE_ROOT}")
   # A test that hangs (a FIFO waited on) fails instead of stopping the run.
   gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT 300 DISCOVERY_TIMEOUT 60)
-  velmo_check_listed("${ARG_SOURCES}")
+  velmo_check_listed("${ARG_SOURCES};${ARG_POSIX_ONLY}")
 endfunction()

@@ -3,10 +3,14 @@
 #include <cerrno>
 
 #include "platform/cp1251.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
 std::string fileErrorMessage(int errnoValue) {
+  if (errnoValue == system_files::kQuotaExceeded) {
+    errnoValue = ENOSPC;
+  }
   switch (errnoValue) {
     case ENOENT:
       return cp1251(u8"Файл или папка не найдены.");
@@ -22,7 +26,6 @@ std::string fileErrorMessage(int errnoValue) {
     case ETXTBSY:
       return cp1251(u8"Файл занят другой программой.");
     case ENOSPC:
-    case EDQUOT:
       return cp1251(u8"На диске нет места.");
     case ENAMETOOLONG:
       return cp1251(u8"Имя файла слишком длинное.");

@@ -15,6 +15,10 @@
 // (platform/safe_file.h) is written by each back end too.
 namespace velmo::system_files {
 
+// The errno value of a full disk quota, which says the same as a full disk (-1 where the
+// system has none).
+extern const int kQuotaExceeded;
+
 // A UTF-8 file name as the system's path, and back. Neither throws: on Windows bytes that are
 // no UTF-8 become U+FFFD, which names no file one could have chosen.
 std::filesystem::path pathOf(std::string_view utf8);

@@ -131,6 +131,8 @@ Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush 
 
 namespace system_files {
 
+const int kQuotaExceeded = EDQUOT;
+
 std::filesystem::path pathOf(std::string_view utf8) {
   return std::filesystem::path(utf8);
 }

@@ -173,6 +173,8 @@ Result<void> replaceFile(const std::string& path, std::string_view bytes, Flush 
 
 namespace system_files {
 
+const int kQuotaExceeded = -1;
+
 std::filesystem::path pathOf(std::string_view utf8) {
   const int length = static_cast<int>(utf8.size());
   const int units = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
