@@ -109,7 +109,8 @@ int batchWorkers(std::size_t jobs);
 // Makes every job's seal as makeSeal does. The first is made here, so the fonts it needs are
 // started once for all; with workers > 1 the others are then shared among that many workers
 // (runShares: processes forked from this one where the system can), each making every
-// workers-th seal on its own form, so each seal is still the file its own run makes. The status: 0, or kFailed when any seal failed.
+// workers-th seal on its own form, so each seal is still the file its own run makes. The
+// status: 0, or kFailed when any seal failed.
 int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
               int workers);
 

@@ -2,7 +2,8 @@
 ; program folder, ICON and OUTFILE). It copies the folder into Program Files, adds the Start
 ; menu entry, ties design files (.v61) to the program with its icon, and leaves an uninstaller
 ; that takes all of it away again.
-Unicode true
+; A 64-bit installer, like the program (and wine64 runs it without a 32-bit wine).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 

@@ -19,8 +19,8 @@
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
-#include "platform/system_files.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 #include "tests/app/form_fixture.h"
 #include "tools/bmp_writer.h"
 
