@@ -25,23 +25,58 @@
 namespace velmo {
 namespace {
 
+// The command forms, shown after bad usage and at the head of --help.
 constexpr std::string_view kUsage =
-    "usage: velmo-cli render [DESIGN.v61] -o OUT.bmp|png|svg|pdf [--smear] [--scratch] [--auto]"
-    " [--seed N]\n"
-    "                         [--scale K] [--mirror] [--negative]\n"
-    "       velmo-cli render DESIGN.v61... -o DIR/ [--format bmp|png|svg|pdf] [the same options]\n"
-    "       velmo-cli merge TEMPLATE.v61 TABLE.csv -o 'DIR/{column}.png|bmp|svg|pdf'"
-    " [the same options]\n"
-    "       velmo-cli resave IN.v61 OUT.v61\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf\n"
-    "       velmo-cli print DESIGN.v61 -o OUT.pdf --sharp\n"
-    "       velmo-cli dump DESIGN.v61 [-o OUT.json]\n"
-    "       velmo-cli build IN.json -o OUT.v61\n"
-    "render, merge and print also take --set NAME=VALUE (any number of times): the design"
-    " file's field NAME set to VALUE\n";
+    "Использование: velmo-cli render [МАКЕТ.v61] -o ФАЙЛ.bmp|png|svg|pdf [параметры печати]\n"
+    "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf]"
+    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv -o 'ПАПКА/{столбец}.png|bmp|svg|pdf'"
+    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli resave ИЗ.v61 В.v61\n"
+    "               velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
+    "               velmo-cli dump МАКЕТ.v61 [-o ФАЙЛ.json]\n"
+    "               velmo-cli build ФАЙЛ.json -o МАКЕТ.v61\n"
+    "               velmo-cli fields\n"
+    "               velmo-cli --help | --version\n";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Команды:\n"
+    "  render   печать макета (без макета: начального) в файл; с папкой после -o: печать\n"
+    "           каждого макета в ПАПКА/<имя макета>.<формат> (по умолчанию png)\n"
+    "  merge    по печати на каждую строку таблицы CSV: столбец с именем поля задаёт это\n"
+    "           поле, {столбец} в образце имени подставляет значение строки\n"
+    "  resave   загрузить макет и сохранить его снова\n"
+    "  print    напечатать печать на лист A4 в файл PDF с разрешением макета\n"
+    "  dump     макет в виде JSON (без -o: на стандартный вывод)\n"
+    "  build    макет из JSON\n"
+    "  fields   список полей макета: тип, допустимые значения и что поле задаёт\n"
+    "\n"
+    "Параметры печати:\n"
+    "  --set ПОЛЕ=ЗНАЧЕНИЕ  задать поле макета (сколько угодно раз; поля: velmo-cli fields)\n"
+    "  --smear, --scratch, --auto  эффекты «Размазать», «Неточность», «Авто», по порядку\n"
+    "  --seed N             начало случайных чисел эффектов, 0..4294967295\n"
+    "  --scale K            в K раз мельче, K от 1 до 8\n"
+    "  --mirror             отразить слева направо\n"
+    "  --negative           поменять местами краску и бумагу\n"
+    "  --sharp              (print) каждая точка из печати, нарисованной мельче, как «Чётко»\n"
+    "\n"
+    "Параметры пакета (render в папку, merge):\n"
+    "  --jobs N             сколько процессов делают печати (по умолчанию по числу\n"
+    "                       доступных процессоров)\n"
+    "  --keep               не переделывать печати, файлы которых уже есть\n"
+    "  --quiet              без строки хода работы и итоговой строки\n"
+    "  --sheet ФАЙЛ.pdf     ещё и лист проверки: все печати в натуральную величину на\n"
+    "                       страницах A4, каждая с именем своего файла\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  всё сделано\n"
+    "  1  неверный вызов: неизвестный параметр или поле, негодный образец имени\n"
+    "  2  сбой: файл не прочитан или не записан, значение отвергнуто, печать не сделана,\n"
+    "     работа прервана; сообщение на стандартном выводе ошибок\n";
 
 int usage() {
-  std::cerr << kUsage;
+  std::cerr << kUsage << "Подробнее: velmo-cli --help\n";
   return kBadUsage;
 }
 
@@ -52,6 +87,7 @@ enum Option : unsigned {
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
   kPicture = 16,  // --scale, --mirror and --negative
+  kBatch = 32,    // --jobs, --keep, --quiet and --sheet
 };
 
 struct CommandLine {
@@ -59,6 +95,7 @@ struct CommandLine {
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
+  BatchOptions batch;
 };
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -79,6 +116,16 @@ std::optional<int> parseScale(std::string_view text) {
     return std::nullopt;
   }
   return scale;
+}
+
+// N of --jobs: a whole number 1..1024.
+std::optional<int> parseJobs(std::string_view text) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 1024) {
+    return std::nullopt;
+  }
+  return jobs;
 }
 
 // The command's files and options; nothing for bad usage.
@@ -102,6 +149,20 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
     } else if (arg == "--scale" && hasValue && (allowed & kPicture)) {
       line.recipe.scale = parseScale(args[++i]);
       if (!line.recipe.scale) {
+        return std::nullopt;
+      }
+    } else if (arg == "--jobs" && hasValue && (allowed & kBatch)) {
+      line.batch.jobs = parseJobs(args[++i]);
+      if (!line.batch.jobs) {
+        return std::nullopt;
+      }
+    } else if (arg == "--keep" && (allowed & kBatch)) {
+      line.batch.keep = true;
+    } else if (arg == "--quiet" && (allowed & kBatch)) {
+      line.batch.quiet = true;
+    } else if (arg == "--sheet" && hasValue && (allowed & kBatch) && !line.batch.sheet) {
+      line.batch.sheet = args[++i];
+      if (sealFormatOfName(*line.batch.sheet) != SealFormat::Pdf) {
         return std::nullopt;
       }
     } else if (arg == "--mirror" && (allowed & kPicture)) {
@@ -169,7 +230,8 @@ int renderOne(const CommandLine& line) {
     source.file = line.files.front();
   }
   const int status =
-      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe));
+      makeSeal(fonts, dialogs, source, line.recipe, sealPicture(output, *format, line.recipe))
+          .status();
   fonts.saveAnswers();
   return status;
 }
@@ -182,7 +244,6 @@ int renderMany(const CommandLine& line) {
   if (!prepareOutputFolder(folder)) {
     return kFailed;
   }
-  int status = 0;
   std::vector<SealJob> jobs;
   std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
@@ -191,30 +252,32 @@ int renderMany(const CommandLine& line) {
     const std::string output = system_files::utf8Of(
         folder / system_files::pathOf(name + "." + std::string(sealFormatExtension(format))));
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
-      CommandLineDialogs(false, design)
-          .report("печать " + output + " уже делается из " + earlier->second +
-                  ", этот макет пропущен");
-      status = kFailed;
+      const std::string refusal =
+          "печать " + output + " уже делается из " + earlier->second + ", этот макет пропущен";
+      CommandLineDialogs(false, design).report(refusal);
+      jobs.push_back({design, {}, {}, refusal});
       continue;
     }
     DesignSource source;
     source.file = design;
-    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe)});
+    jobs.push_back({design, std::move(source), sealPicture(output, format, line.recipe), {}});
   }
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, line.recipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, line.recipe, line.batch);
   fonts.saveAnswers();
   return status;
 }
 
 int render(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture);
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch);
   if (!line || !line->output || line->output->empty()) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
-  if (many ? line->files.empty() : line->files.size() > 1 || line->format) {
+  const bool batchOptions =
+      line->batch.jobs || line->batch.keep || line->batch.quiet || line->batch.sheet;
+  if (many ? line->files.empty() : line->files.size() > 1 || line->format || batchOptions) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
@@ -268,14 +331,15 @@ int print(std::vector<std::string> args) {
 
 int merge(const std::vector<std::string>& args) {
   const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture);
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch);
   if (!line || line->files.size() != 2 || !line->output) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
-  const int status = mergeTable(line->files[0], line->files[1], *line->output, line->recipe);
+  const int status =
+      mergeTable(line->files[0], line->files[1], *line->output, line->recipe, line->batch);
   return status == kBadUsage ? usage() : status;
 }
 
@@ -302,7 +366,11 @@ int run(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << kHelpDetails;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "velmo-cli " VELMO_VERSION "\n";
     return 0;
   }
   if (command == "render") {
@@ -322,6 +390,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "build") {
     return build(rest);
+  }
+  if (command == "fields" && rest.empty()) {
+    return listFields();
   }
   return usage();
 }

@@ -6,6 +6,7 @@
 
 #include "app/output_names.h"
 #include "params/csv_table.h"
+#include "params/design_fields.h"
 #include "params/design_file.h"
 #include "params/design_json.h"
 #include "params/design_values.h"
@@ -61,7 +62,67 @@ std::vector<std::size_t> fieldColumns(const CsvTable& table) {
   return columns;
 }
 
+// One table row per field; the parts of a line's look are rows of their own.
+class FieldTable {
+ public:
+  explicit FieldTable(std::ostream& out) : out_(out) {}
+
+  void text(const DesignField& field, const std::string&) {
+    row(field, "текст, до " + std::to_string(kMaxTextBytes) + " байт в Windows-1251");
+  }
+  void look(const DesignField& field, const LineLook& look) {
+    forEachLookPart(field.name, look, LookParts{*this, field.meaning, {}});
+  }
+  void byte(const DesignField& field, std::uint8_t, const FieldRange& range) {
+    ranged(field, range);
+  }
+  void int32(const DesignField& field, std::int32_t) { row(field, "целое (32 бита)"); }
+  void count(const DesignField& field, std::int32_t, const FieldRange& range) {
+    ranged(field, range);
+  }
+  void vertices(const DesignField& field, const std::vector<Point>&, std::int32_t) {
+    row(field, "пары целых [x, y], столько, сколько vertCount");
+  }
+  void flag(const DesignField& field, bool) { row(field, "флажок: 1, 0, true или false"); }
+
+ private:
+  // A look's parts, each said of the line its box holds.
+  struct LookParts {
+    FieldTable& table;
+    std::u8string_view line;
+    void text(const DesignField& part, const std::string& value) {
+      table.text(ofLine(part), value);
+    }
+    void int32(const DesignField& part, std::int32_t value) { table.int32(ofLine(part), value); }
+    void flag(const DesignField& part, bool value) { table.flag(ofLine(part), value); }
+    DesignField ofLine(const DesignField& part) {
+      said = std::u8string(part.meaning) + u8" (" + std::u8string(line) + u8")";
+      return DesignField(part.name, {}, said);
+    }
+    std::u8string said;
+  };
+
+  void ranged(const DesignField& field, const FieldRange& range) {
+    row(field, "целое, " + std::to_string(range.low) + ".." + std::to_string(range.high));
+  }
+  void row(const DesignField& field, const std::string& type) {
+    out_ << "| `" << field.name << "` | " << type << " | "
+         << std::string_view(reinterpret_cast<const char*>(field.meaning.data()),
+                             field.meaning.size())
+         << " |\n";
+  }
+
+  std::ostream& out_;
+};
+
 }  // namespace
+
+int listFields() {
+  std::cout << "| Поле | Тип и значения | Что задаёт |\n|---|---|---|\n";
+  const DesignRecord design;
+  forEachDesignField(design, FieldTable(std::cout));
+  return std::cout.flush() ? 0 : kFailed;
+}
 
 bool prepareOutputFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -78,7 +139,8 @@ bool prepareOutputFolder(const std::filesystem::path& folder) {
 }
 
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& patternText, const SealRecipe& recipe) {
+               const std::string& patternText, const SealRecipe& recipe,
+               const BatchOptions& options) {
   const Result<OutputPattern> pattern = OutputPattern::parse(patternText);
   if (!pattern) {
     printFailure(pattern.error());
@@ -120,20 +182,19 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
   const std::vector<std::size_t> fields = fieldColumns(table.value());
   std::vector<SealJob> jobs;
   std::map<std::string, std::size_t> madeBy;  // output file -> the row that makes it
-  int status = 0;
   for (const CsvRow& row : table.value().rows) {
     const std::string subject = tableFile + ", строка " + std::to_string(row.number);
     DesignSource source{templateFile, design.value()};
     for (const FieldSetting& setting : recipe.settings) {
       (void)setDesignField(*source.design, setting.name, setting.value);  // checked before
     }
-    bool refused = false;
+    std::optional<SealJob> refused;
     for (std::size_t column : fields) {
       if (const std::optional<FieldRefusal> refusal =
               setDesignField(*source.design, table.value().columns[column], row.cells[column])) {
-        printFailure(tableFile + ", " + csvCellPlace(table.value(), row, column) + ": " +
-                     refusal->message);
-        refused = true;
+        refused = SealJob{
+            tableFile + ", " + csvCellPlace(table.value(), row, column), {}, {}, refusal->message};
+        printFailure(refused->subject + ": " + refused->refusal);
         break;
       }
     }
@@ -141,24 +202,26 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
         [&](const std::string& column) { return row.cells[columnIndex.at(column)]; });
     if (!refused) {
       if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
-        CommandLineDialogs(false, subject)
-            .report("печать " + output + " уже делается из строки " +
-                    std::to_string(earlier->second) + ", эта строка пропущена");
-        refused = true;
+        refused = SealJob{subject,
+                          {},
+                          {},
+                          "печать " + output + " уже делается из строки " +
+                              std::to_string(earlier->second) + ", эта строка пропущена"};
+        CommandLineDialogs(false, subject).report(refused->refusal);
       }
     }
     if (refused) {
-      status = kFailed;
+      jobs.push_back(std::move(*refused));
       continue;
     }
     jobs.push_back(
-        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe)});
+        {subject, std::move(source), sealPicture(output, pattern.value().format(), recipe), {}});
   }
   // The rows' fields are in their designs now, the command line's settings first.
   SealRecipe rowRecipe = recipe;
   rowRecipe.settings.clear();
   const FontCatalogue fonts;
-  status = std::max(status, makeSeals(fonts, jobs, rowRecipe, batchWorkers(jobs.size())));
+  const int status = makeSeals(fonts, jobs, rowRecipe, options);
   fonts.saveAnswers();
   return status;
 }

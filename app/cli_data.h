@@ -7,7 +7,7 @@
 #include "app/cli_seals.h"
 
 // velmo-cli's commands that take designs to and from data: a table merged into a template,
-// and the JSON form of a design.
+// the JSON form of a design, and the list of a design's fields.
 namespace velmo {
 
 // Makes the folder (and the folders above it) when it is not there yet; false, with the
@@ -20,12 +20,16 @@ bool prepareOutputFolder(const std::filesystem::path& folder);
 // A pattern that is refused, or names a column the table lacks, is bad usage (kBadUsage), and
 // nothing is made.
 int mergeTable(const std::string& templateFile, const std::string& tableFile,
-               const std::string& pattern, const SealRecipe& recipe);
+               const std::string& pattern, const SealRecipe& recipe, const BatchOptions& options);
 
 // The design's JSON form into the file, or onto standard output when none is given.
 int dumpDesign(const std::string& designFile, const std::optional<std::string>& output);
 
 // The design file that a JSON form describes.
 int buildDesign(const std::string& jsonFile, const std::string& output);
+
+// Every field of a design, in file order, as a Markdown table on standard output: its name
+// (for --set, table columns and JSON), its type and values, and what it sets on the seal.
+int listFields();
 
 }  // namespace velmo

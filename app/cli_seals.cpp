@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
-#include <thread>
 
 #include "params/design_file.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
-#include "platform/worker_processes.h"
 
 namespace velmo {
 
@@ -23,8 +21,14 @@ void CommandLineDialogs::report(std::string_view utf8) {
     line.append(subject_).append(": ");
   }
   line.append(utf8).append("\n");
-  std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-  ++shown_;
+  if (lineWriter) {
+    lineWriter(line);
+  } else {
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
+  if (shown_++ == 0) {
+    first_ = utf8;
+  }
 }
 
 std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& settings,
@@ -80,11 +84,13 @@ SealPictureRequest sealPicture(const std::string& output, SealFormat format,
   return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
 }
 
-int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
-             const SealRecipe& recipe, const SealPictureRequest& picture) {
+SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
+                     const DesignSource& source, const SealRecipe& recipe,
+                     const SealPictureRequest& picture,
+                     const std::optional<SealPictureRequest>& proof) {
   TForm1 form(fonts, dialogs);
   if (!prepareSeal(form, source, recipe)) {
-    return kFailed;
+    return {false, true, dialogs.firstMessage()};
   }
   for (Effect effect : recipe.effects) {
     switch (effect) {
@@ -99,52 +105,11 @@ int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignS
         break;
     }
   }
-  saveSealPicture(form, picture);
-  return dialogs.status();
-}
-
-namespace {
-
-int makeEvery(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
-              std::size_t first, std::size_t step) {
-  int status = 0;
-  for (std::size_t i = first; i < jobs.size(); i += step) {
-    CommandLineDialogs dialogs(false, jobs[i].subject);
-    if (makeSeal(fonts, dialogs, jobs[i].source, recipe, jobs[i].picture) != 0) {
-      status = kFailed;
-    }
+  const bool made = picture.fileName.empty() || saveSealPicture(form, picture);
+  if (made && proof) {
+    saveSealPicture(form, *proof);
   }
-  return status;
-}
-
-}  // namespace
-
-int batchWorkers(std::size_t jobs) {
-  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<int>(
-      std::min<std::size_t>({processors, 8, std::max<std::size_t>(jobs, 2) - 1}));
-}
-
-int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
-              int workers) {
-  if (jobs.empty()) {
-    return 0;
-  }
-  int status = makeEvery(fonts, jobs, recipe, 0, jobs.size());
-  if (workers <= 1) {
-    return std::max(status, makeEvery(fonts, jobs, recipe, 1, 1));
-  }
-  const auto share = [&](int worker) {
-    return makeEvery(fonts, jobs, recipe, 1 + static_cast<std::size_t>(worker),
-                     static_cast<std::size_t>(workers));
-  };
-  const auto stopped = [](int signal) {
-    CommandLineDialogs(false).report(
-        "часть печатей не сделана: процесс, который их делал, "
-        "остановлен сигналом " +
-        std::to_string(signal));
-  };
-  return std::max(status, runShares(workers, share, kFailed, stopped));
+  return {made, dialogs.status() != 0, dialogs.firstMessage()};
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "app/seal_saving.h"
 #include "paint/font_engine.h"
 #include "params/design_record.h"
+#include "platform/font_catalogue.h"
 #include "platform/user_dialogs.h"
 
 // What velmo-cli's commands share: the dialogs of a run without a window, and one seal made
@@ -41,11 +43,17 @@ class CommandLineDialogs final : public UserDialogs {
   void report(std::string_view utf8);
 
   int status() const { return shown_ == 0 ? 0 : kFailed; }
+  // Where report writes its lines while a batch shows its progress: standard error otherwise.
+  static inline std::function<void(std::string_view line)> lineWriter;
+
+  // The first message shown (UTF-8), or empty.
+  const std::string& firstMessage() const { return first_; }
 
  private:
   bool printing_;
   std::string subject_;
   int shown_ = 0;
+  std::string first_;
 };
 
 // The effects of the seal page, run in the order given.
@@ -88,30 +96,56 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 // begins with. False when the design could not be restored (the message is shown).
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
 
+// What became of one seal: whether its file was written, and whether anything was reported
+// (a seal whose frame picture could not be loaded is made, and reported).
+struct SealOutcome {
+  bool made = false;
+  bool reported = false;
+  std::string reason;  // the first message, UTF-8
+  int status() const { return made && !reported ? 0 : kFailed; }
+};
+
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
 // fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
-// seal, so a seal made in a batch is the seal a run of its own makes. The status: 0, or
-// kFailed when anything was reported.
-int makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs, const DesignSource& source,
-             const SealRecipe& recipe, const SealPictureRequest& picture);
+// seal, so a seal made in a batch is the seal a run of its own makes.
+// A picture with an empty file name is not written; `proof`, when given, is written besides.
+SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
+                     const DesignSource& source, const SealRecipe& recipe,
+                     const SealPictureRequest& picture,
+                     const std::optional<SealPictureRequest>& proof = std::nullopt);
 
-// One seal of a run that makes many: what names it in messages, its design and its file.
+// One seal of a run that makes many: what names it in messages, its design and its file, or
+// why it was refused before anything was made.
 struct SealJob {
   std::string subject;
   DesignSource source;
   SealPictureRequest picture;
+  std::string refusal;  // UTF-8; not empty: the seal is not made, for this reason
 };
 
-// How many processes share a batch's seals: one for each processor, at most 8, never more
-// than the seals after the first.
-int batchWorkers(std::size_t jobs);
+// How a batch is run.
+struct BatchOptions {
+  std::optional<int> jobs;           // --jobs: how many processes make the seals
+  bool keep = false;                 // --keep: a seal whose file is there already is left as it is
+  bool quiet = false;                // --quiet: no progress line and no last count
+  std::optional<std::string> sheet;  // --sheet: the proof sheet's PDF file
+};
+
+// How many processes share a batch's seals: as many as asked, else one for each processor
+// this process may run on; never more than the seals.
+int batchWorkers(std::size_t seals, std::optional<int> asked);
 
 // Makes every job's seal as makeSeal does. The first is made here, so the fonts it needs are
-// started once for all; with workers > 1 the others are then shared among that many workers
-// (runShares: processes forked from this one where the system can), each making every
-// workers-th seal on its own form, so each seal is still the file its own run makes. The
-// status: 0, or kFailed when any seal failed.
-int makeSeals(const FontEngine& fonts, const std::vector<SealJob>& jobs, const SealRecipe& recipe,
-              int workers);
+// started once for all; the others are then shared among batchWorkers processes forked from
+// this one, each making every n-th seal on its own form, so each seal is still the file its
+// own run makes, and the font answers they learn come back to be kept. On a terminal a
+// progress line is shown once the run takes longer than a second; at the end the seals not
+// made are listed with their reasons, then "Сделано N печатей, не сделано M". An
+// interruption stops every worker, removes what they were writing and names the seals not
+// made. With a sheet, every seal made (or kept) is also laid at true size on the A4 pages of
+// that PDF file, under its file's name. The status: 0, or kFailed when any seal failed or the run
+// was interrupted.
+int makeSeals(const FontCatalogue& fonts, const std::vector<SealJob>& jobs,
+              const SealRecipe& recipe, const BatchOptions& options);
 
 }  // namespace velmo

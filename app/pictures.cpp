@@ -144,7 +144,8 @@ void TForm1::Button9Click() {
 
 void TForm1::UpDown3Click() {
   const int frame = UpDown3.position;
-  if (!loadbmp2("r" + std::to_string(frame) + ".bmp")) {
+  // Appended rather than "r" + ..., which GCC 12 at -O3 takes for an overlapping copy.
+  if (!loadbmp2(std::string("r").append(std::to_string(frame)).append(".bmp"))) {
     return;
   }
   if (frame >= 1 && frame <= static_cast<int>(numberedFrameThickness.size())) {

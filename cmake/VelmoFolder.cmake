@@ -50,6 +50,11 @@ endfunction()
 # program sees them beside the libraries it links.
 add_library(velmo_test_support INTERFACE)
 velmo_expose(velmo_test_support INTERFACE tests tools)
+# GCC 12 at -O3 takes libstdc++'s own string concatenation ("a" + std::string) for an
+# overlapping copy (-Wrestrict, a known false warning of that compiler) in many tests; the
+# programs avoid the form, the tests and benchmarks are spared the warning in a release build.
+target_compile_options(velmo_test_support INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 # velmo_folder_tests(name SOURCES ... [POSIX_ONLY ...] LIBS ...): the test program of one
 # tests/<folder>/, every test labelled "core" so that the sanitizer build can run just those.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output/bmp_export.h"
+#include "output/cairo_stream.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -105,11 +106,6 @@ void fillTrace(cairo_t* cairo, const potrace_state_t& trace, int scale, Color in
   cairo_set_source_rgb(cairo, ink.red() / 255.0, ink.green() / 255.0, ink.blue() / 255.0);
   cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(cairo);
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 using SurfaceMaker = cairo_surface_t* (*)(cairo_write_func_t, void*, double, double);

@@ -15,16 +15,116 @@
 // can drift from the others.
 namespace velmo {
 
-// A field's name, and for a few the words that the design file's messages use for it (a text
-// is otherwise "Текст поля <name>").
+// A field's name, for a few the words that the design file's messages use for it (a text is
+// otherwise "Текст поля <name>"), and what it sets on the seal, for people (velmo-cli fields).
 struct DesignField {
   std::string_view name;
   std::u8string_view words;
+  std::u8string_view meaning;
 
   constexpr DesignField(std::string_view fieldName) : name(fieldName) {}
-  constexpr DesignField(std::string_view fieldName, std::u8string_view ownWords)
-      : name(fieldName), words(ownWords) {}
+  constexpr DesignField(std::string_view fieldName, std::u8string_view ownWords,
+                        std::u8string_view whatItSets)
+      : name(fieldName), words(ownWords), meaning(whatItSets) {}
 };
+
+// What the numbered fields set, in the order of their names (kLineEditNames, kUpDownNames ...).
+inline constexpr std::array<std::u8string_view, kLineCount> kLineMeanings = {
+    u8"кольцо 1, по часовой стрелке",
+    u8"кольцо 2, по часовой стрелке",
+    u8"кольцо 3, по часовой стрелке",
+    u8"кольцо 4, по часовой стрелке",
+    u8"кольцо 1, против часовой стрелки",
+    u8"кольцо 2, против часовой стрелки",
+    u8"кольцо 3, против часовой стрелки",
+    u8"кольцо 4, против часовой стрелки",
+    u8"строка 1 в центре",
+    u8"строка 2 в центре",
+    u8"строка 3 в центре",
+    u8"строка 4 в центре",
+    u8"строка 5 в центре",
+    u8"строка 6 в центре"};
+inline constexpr std::array<std::u8string_view, kLineCount> kFontMeanings = {
+    u8"шрифт: кольцо 1, по часовой",     u8"шрифт: кольцо 2, по часовой",
+    u8"шрифт: кольцо 3, по часовой",     u8"шрифт: кольцо 4, по часовой",
+    u8"шрифт: кольцо 1, против часовой", u8"шрифт: кольцо 2, против часовой",
+    u8"шрифт: кольцо 3, против часовой", u8"шрифт: кольцо 4, против часовой",
+    u8"шрифт: строка 1 в центре",        u8"шрифт: строка 2 в центре",
+    u8"шрифт: строка 3 в центре",        u8"шрифт: строка 4 в центре",
+    u8"шрифт: строка 5 в центре",        u8"шрифт: строка 6 в центре"};
+inline constexpr std::array<std::u8string_view, kUpDownCount> kUpDownMeanings = {
+    u8"кнопки номера звезды",           u8"кнопки толщины рамки",   u8"кнопки номера рисунка рамки",
+    u8"кнопки отступа текста от рамки", u8"кнопки высоты картинки", u8"кнопки ширины картинки",
+    u8"кнопки обоих размеров картинки"};
+inline constexpr std::array<std::u8string_view, kTrackBarCount> kTrackBarMeanings = {
+    u8"яркость картинки в центре", u8"краска: красный", u8"краска: зелёный", u8"краска: синий"};
+inline constexpr std::array<std::u8string_view, kSpinEditCount> kSpinEditMeanings = {
+    u8"размер шрифта: кольцо 1, по часовой",
+    u8"размер шрифта: кольцо 2, по часовой",
+    u8"размер шрифта: кольцо 3, по часовой",
+    u8"размер шрифта: кольцо 4, по часовой",
+    u8"размер шрифта: кольцо 1, против часовой",
+    u8"размер шрифта: кольцо 2, против часовой",
+    u8"размер шрифта: кольцо 3, против часовой",
+    u8"размер шрифта: кольцо 4, против часовой",
+    u8"число сторон многоугольника",
+    u8"размер шрифта: строка 1 в центре",
+    u8"размер шрифта: строка 2 в центре",
+    u8"размер шрифта: строка 3 в центре",
+    u8"размер шрифта: строка 4 в центре",
+    u8"размер шрифта: строка 5 в центре",
+    u8"размер шрифта: строка 6 в центре",
+    u8"число рамок",
+    u8"точек на дюйм при печати",
+    u8"число линий старения",
+    u8"допуск старения"};
+inline constexpr std::array<std::u8string_view, kDisplayTextCount> kDisplayMeanings = {
+    u8"поле номера звезды", u8"показ толщины рамки", u8"показ отступа текста",
+    u8"показ высоты картинки", u8"показ ширины картинки"};
+// In kCheckBoxNumbers' order.
+inline constexpr std::array<std::u8string_view, kCheckFlagCount> kCheckBoxMeanings = {
+    u8"жирный: кольцо 1, по часовой",
+    u8"курсив: кольцо 1, по часовой",
+    u8"жирный: кольцо 2, по часовой",
+    u8"курсив: кольцо 2, по часовой",
+    u8"жирный: кольцо 3, по часовой",
+    u8"курсив: кольцо 3, по часовой",
+    u8"жирный: кольцо 4, по часовой",
+    u8"курсив: кольцо 4, по часовой",
+    u8"жирный: кольцо 1, против часовой",
+    u8"курсив: кольцо 1, против часовой",
+    u8"жирный: кольцо 2, против часовой",
+    u8"курсив: кольцо 2, против часовой",
+    u8"жирный: кольцо 3, против часовой",
+    u8"курсив: кольцо 3, против часовой",
+    u8"жирный: кольцо 4, против часовой",
+    u8"курсив: кольцо 4, против часовой",
+    u8"перевёрнутый текст: кольцо 1",
+    u8"перевёрнутый текст: кольцо 2",
+    u8"перевёрнутый текст: кольцо 3",
+    u8"перевёрнутый текст: кольцо 4",
+    u8"звезда: «Обвод» (линия каймы)",
+    u8"подчёркнуто: кольцо 1",
+    u8"подчёркнуто: кольцо 2",
+    u8"подчёркнуто: кольцо 3",
+    u8"подчёркнуто: кольцо 4",
+    u8"жирный: строка 1 в центре",
+    u8"жирный: строка 2 в центре",
+    u8"жирный: строка 3 в центре",
+    u8"жирный: строка 4 в центре",
+    u8"жирный: строка 5 в центре",
+    u8"жирный: строка 6 в центре",
+    u8"курсив: строка 1 в центре",
+    u8"курсив: строка 2 в центре",
+    u8"курсив: строка 3 в центре",
+    u8"курсив: строка 4 в центре",
+    u8"курсив: строка 5 в центре",
+    u8"курсив: строка 6 в центре",
+    u8"«Картинка в центре» вместо строк",
+    u8"картинка в центре чёрно-белая",
+    u8"выпуклость контура",
+    u8"рисунки рамки перпендикулярно контуру",
+    u8"звезда «Перевёрнутая»"};
 
 // A range that a stored value must lie in, so that a saved design always loads again.
 struct FieldRange {
@@ -108,42 +208,56 @@ inline constexpr std::string_view kLookUnderline = ".Font.Underline";
 template <class Record, class Visitor>
 void forEachDesignField(Record& design, Visitor&& visit) {
   for (int i = 0; i < kLineCount; ++i) {
-    visit.text(DesignField(kLineEditNames[i]), design.texts[i]);
+    visit.text(DesignField(kLineEditNames[i], {}, kLineMeanings[i]), design.texts[i]);
   }
   for (int i = 0; i < kLineCount; ++i) {
-    visit.text(DesignField(kFontBoxNames[i]), design.fontNames[i]);
+    visit.text(DesignField(kFontBoxNames[i], {}, kFontMeanings[i]), design.fontNames[i]);
   }
   for (int i = 0; i < kLineCount; ++i) {
-    visit.look(DesignField(kLineEditNames[i]), design.looks[i]);
+    visit.look(DesignField(kLineEditNames[i], {}, kLineMeanings[i]), design.looks[i]);
   }
-  visit.byte(DesignField("starIndex"), design.starIndex, kStarIndexRange);
+  visit.byte(DesignField("starIndex", {}, u8"звезда между концами колец"), design.starIndex,
+             kStarIndexRange);
   for (int i = 0; i < kUpDownCount; ++i) {
-    visit.int32(DesignField(kUpDownNames[i]), design.upDownPositions[i]);
+    visit.int32(DesignField(kUpDownNames[i], {}, kUpDownMeanings[i]), design.upDownPositions[i]);
   }
   for (int i = 0; i < kTrackBarCount; ++i) {
-    visit.int32(DesignField(kTrackBarNames[i]), design.trackBarPositions[i]);
+    visit.int32(DesignField(kTrackBarNames[i], {}, kTrackBarMeanings[i]),
+                design.trackBarPositions[i]);
   }
-  visit.int32(DesignField("Shape2.Left"), design.shape2Left);
-  visit.int32(DesignField("Shape2.Top"), design.shape2Top);
-  visit.byte(DesignField("shapeKind"), design.shapeKind, kShapeKindRange);
+  visit.int32(DesignField("Shape2.Left", {}, u8"место печати на листе A4: слева"),
+              design.shape2Left);
+  visit.int32(DesignField("Shape2.Top", {}, u8"место печати на листе A4: сверху"),
+              design.shape2Top);
+  visit.byte(
+      DesignField(
+          "shapeKind", {},
+          u8"вид контура: 0 нет, 1 многоугольник, 2 ломаная, 3 прямоугольник, 4 эллипс, 5 круг"),
+      design.shapeKind, kShapeKindRange);
   for (int i = 0; i < kSpinEditCount; ++i) {
-    visit.int32(DesignField(kSpinEditNames[i]), design.spinEditValues[i]);
+    visit.int32(DesignField(kSpinEditNames[i], {}, kSpinEditMeanings[i]), design.spinEditValues[i]);
   }
   for (int i = 0; i < kDisplayTextCount; ++i) {
-    visit.text(DesignField(kDisplayEditNames[i]), design.displayTexts[i]);
+    visit.text(DesignField(kDisplayEditNames[i], {}, kDisplayMeanings[i]), design.displayTexts[i]);
   }
   for (int i = 0; i < kCheckFlagCount; ++i) {
-    visit.flag(DesignField(kCheckBoxNames[i]), design.checkFlags[i]);
+    visit.flag(DesignField(kCheckBoxNames[i], {}, kCheckBoxMeanings[i]), design.checkFlags[i]);
   }
-  visit.text(DesignField("centrePicFile", u8"Имя картинки для центра"), design.centrePicFile);
-  visit.int32(DesignField("releaseX"), design.releaseX);
-  visit.int32(DesignField("releaseY"), design.releaseY);
-  visit.count(DesignField("vertCount"), design.vertCount, kVertexCountRange);
-  visit.int32(DesignField("semiA"), design.semiA);
-  visit.int32(DesignField("semiB"), design.semiB);
-  visit.vertices(DesignField("vertices"), design.vertices, design.vertCount);
-  visit.flag(DesignField("CheckBox22"), design.checkBox22);
-  visit.text(DesignField("framePicFile", u8"Имя рамки"), design.framePicFile);
+  visit.text(DesignField("centrePicFile", u8"Имя картинки для центра", u8"файл картинки в центре"),
+             design.centrePicFile);
+  visit.int32(DesignField("releaseX", {}, u8"последний щелчок в настройке формы: x"),
+              design.releaseX);
+  visit.int32(DesignField("releaseY", {}, u8"последний щелчок в настройке формы: y"),
+              design.releaseY);
+  visit.count(DesignField("vertCount", {}, u8"число вершин контура (только в файле и JSON)"),
+              design.vertCount, kVertexCountRange);
+  visit.int32(DesignField("semiA", {}, u8"полуось контура по горизонтали"), design.semiA);
+  visit.int32(DesignField("semiB", {}, u8"полуось контура по вертикали"), design.semiB);
+  visit.vertices(DesignField("vertices", {}, u8"вершины контура [x, y] (только в файле и JSON)"),
+                 design.vertices, design.vertCount);
+  visit.flag(DesignField("CheckBox22", {}, u8"звёзды в углах"), design.checkBox22);
+  visit.text(DesignField("framePicFile", u8"Имя рамки", u8"файл рисунка рамки"),
+             design.framePicFile);
 }
 
 // The same for the six parts of one look, each under its own name (the box's name and the
@@ -151,16 +265,16 @@ void forEachDesignField(Record& design, Visitor&& visit) {
 template <class Look, class Visitor>
 void forEachLookPart(std::string_view box, Look& look, Visitor&& visit) {
   std::string name;
-  const auto named = [&name, box](std::string_view part) {
+  const auto named = [&name, box](std::string_view part, std::u8string_view meaning) {
     name.assign(box).append(part);
-    return DesignField(name);
+    return DesignField(name, {}, meaning);
   };
-  visit.int32(named(kLookBoxColor), look.boxColor);
-  visit.int32(named(kLookFontColor), look.fontColor);
-  visit.text(named(kLookFontName), look.fontName);
-  visit.flag(named(kLookBold), look.bold);
-  visit.flag(named(kLookItalic), look.italic);
-  visit.flag(named(kLookUnderline), look.underline);
+  visit.int32(named(kLookBoxColor, u8"цвет поля ввода"), look.boxColor);
+  visit.int32(named(kLookFontColor, u8"цвет шрифта поля ввода"), look.fontColor);
+  visit.text(named(kLookFontName, u8"шрифт поля ввода"), look.fontName);
+  visit.flag(named(kLookBold, u8"жирный шрифт поля ввода"), look.bold);
+  visit.flag(named(kLookItalic, u8"курсив поля ввода"), look.italic);
+  visit.flag(named(kLookUnderline, u8"подчёркнутый шрифт поля ввода"), look.underline);
 }
 
 }  // namespace velmo

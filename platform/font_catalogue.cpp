@@ -487,6 +487,31 @@ bool FontCatalogue::saveAnswers() const {
   return true;
 }
 
+std::string FontCatalogue::newAnswers() const {
+  if (!impl_->answersChanged || !impl_->answersCurrent) {
+    return {};
+  }
+  return encodeFontAnswers(impl_->answers);
+}
+
+void FontCatalogue::takeAnswers(std::string_view encoded) const {
+  std::optional<FontAnswers> learned = decodeFontAnswers(encoded);
+  if (!learned || !impl_->answersCurrent || learned->stamp != impl_->answers.stamp) {
+    return;
+  }
+  FontAnswers& answers = impl_->answers;
+  const std::size_t before = answers.faces.size() + answers.fallbacks.size();
+  answers.faces.merge(learned->faces);
+  answers.fallbacks.merge(learned->fallbacks);
+  if (!answers.families && learned->families) {
+    answers.families = std::move(learned->families);
+    impl_->answersChanged = true;
+  }
+  if (answers.faces.size() + answers.fallbacks.size() != before) {
+    impl_->answersChanged = true;
+  }
+}
+
 bool FontCatalogue::fontconfigStarted() const {
   return impl_->config != nullptr;
 }

@@ -79,6 +79,14 @@ class FontCatalogue final : public FontEngine {
   // answers are only a saving of time, so that is no failure of the program's own work.
   bool saveAnswers() const;
 
+  // For a process that shares this one's work: the answers not yet kept, encoded, to hand to
+  // the process that keeps them; empty when there are none.
+  std::string newAnswers() const;
+  // Takes answers that another process learned (as newAnswers gives them) into those that
+  // saveAnswers keeps, when both hold for the same configuration; answers this catalogue has
+  // already are kept as they are.
+  void takeAnswers(std::string_view encoded) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;  // the caches; const calls fill them

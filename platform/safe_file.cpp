@@ -7,6 +7,26 @@
 
 namespace velmo {
 
+namespace {
+
+TemporaryFileWatcher temporaryFileWatcher = nullptr;
+
+}  // namespace
+
+void watchTemporaryFiles(TemporaryFileWatcher watcher) {
+  temporaryFileWatcher = watcher;
+}
+
+namespace system_files {
+
+void announceTemporaryFile(const std::string& name, bool made) {
+  if (temporaryFileWatcher != nullptr) {
+    temporaryFileWatcher(name, made);
+  }
+}
+
+}  // namespace system_files
+
 std::string fileErrorMessage(int errnoValue) {
   if (errnoValue == system_files::kQuotaExceeded) {
     errnoValue = ENOSPC;

@@ -30,4 +30,10 @@ enum class Flush { ToDisk, No };
 Result<void> replaceFile(const std::string& path, std::string_view bytes,
                          Flush flush = Flush::ToDisk);
 
+// Told of every temporary file replaceFile makes (made true) and of its end (renamed over its
+// target or removed), so that a process that shares its work can have another remove what
+// it leaves when it is killed. One watcher per process; nullptr for none.
+using TemporaryFileWatcher = void (*)(const std::string& name, bool made);
+void watchTemporaryFiles(TemporaryFileWatcher watcher);
+
 }  // namespace velmo

@@ -45,6 +45,14 @@ struct FileStatus {
 bool statusOf(int descriptor, FileStatus& status);
 bool statusOf(const std::filesystem::path& path, FileStatus& status);
 
+// Tells the watcher of platform/safe_file.h (watchTemporaryFiles) that replaceFile made a
+// temporary file (UTF-8 name) or that it ended, renamed over its target or removed.
+void announceTemporaryFile(const std::string& name, bool made);
+
+// A new folder of this process's own under the system's temporary folder, its name `stem`
+// and a few characters more; empty, errno set, when none could be made.
+std::filesystem::path makeTemporaryFolder(std::string_view stem);
+
 // The program's own file, as the system reports it; empty when it does not.
 std::filesystem::path programFile();
 

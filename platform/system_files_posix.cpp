@@ -31,6 +31,7 @@ class TemporaryFile {
     }
     if (!name_.empty() && !renamed_) {
       ::unlink(name_.c_str());
+      system_files::announceTemporaryFile(name_, false);
     }
   }
 
@@ -49,6 +50,7 @@ class TemporaryFile {
       fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         name_ = std::move(name);
+        system_files::announceTemporaryFile(name_, true);
         return {};
       }
       if (errno != EEXIST) {
@@ -85,6 +87,7 @@ class TemporaryFile {
       return lastError();
     }
     renamed_ = true;
+    system_files::announceTemporaryFile(name_, false);
     return {};
   }
 
@@ -188,6 +191,16 @@ bool statusOf(const std::filesystem::path& path, FileStatus& status) {
   }
   describe(info, status);
   return true;
+}
+
+std::filesystem::path makeTemporaryFolder(std::string_view stem) {
+  std::error_code error;
+  std::string pattern =
+      (std::filesystem::temp_directory_path(error) / (std::string(stem) + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    return {};
+  }
+  return pattern;
 }
 
 std::filesystem::path programFile() {

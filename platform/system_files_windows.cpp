@@ -69,6 +69,7 @@ class TemporaryFile {
     }
     if (!name_.empty() && !moved_) {
       ::DeleteFileW(name_.c_str());
+      system_files::announceTemporaryFile(system_files::utf8Of(name_), false);
     }
   }
 
@@ -87,6 +88,7 @@ class TemporaryFile {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
       if (handle_ != INVALID_HANDLE_VALUE) {
         name_ = std::move(name);
+        system_files::announceTemporaryFile(system_files::utf8Of(name_), true);
         return {};
       }
       if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -127,6 +129,7 @@ class TemporaryFile {
       return lastError();
     }
     moved_ = true;
+    system_files::announceTemporaryFile(system_files::utf8Of(name_), false);
     return {};
   }
 
@@ -232,6 +235,21 @@ bool statusOf(const std::filesystem::path& path, FileStatus& status) {
   }
   describe(info, status);
   return true;
+}
+
+std::filesystem::path makeTemporaryFolder(std::string_view stem) {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  for (int attempt = 0; !error && attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        base / pathOf(std::string(stem) + "-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                      std::to_string(::GetTickCount64() + static_cast<unsigned>(attempt)));
+    if (std::filesystem::create_directory(folder, error)) {
+      return folder;
+    }
+  }
+  errno = error ? error.value() : EEXIST;
+  return {};
 }
 
 std::filesystem::path programFile() {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -15,7 +16,27 @@
 #include "window/qt_dialogs.h"
 #include "window/qt_settings.h"
 
+namespace {
+
+constexpr std::string_view kHelp =
+    "Использование: velmo [МАКЕТ.v61]\n"
+    "Открывает окно Velmo для создания печатей; МАКЕТ, если он назван, загружается при запуске.\n"
+    "  --help     показать эту справку\n"
+    "  --version  показать версию программы\n"
+    "Печати без окна, по многу за раз, делает velmo-cli (velmo-cli --help).\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Answered before the toolkit starts, so that they need no display.
+  if (argc == 2 && argv[1] == std::string_view("--version")) {
+    std::cout << "velmo " VELMO_VERSION "\n";
+    return 0;
+  }
+  if (argc == 2 && argv[1] == std::string_view("--help")) {
+    std::cout << kHelp;
+    return 0;
+  }
   QApplication application(argc, argv);
   velmo::qt::setUpApplication(application);
   try {

@@ -3,6 +3,7 @@
 // and designs go to JSON and back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ TEST_F(CliBatchTest, EachBatchSealIsItsOwnSingleRender) {
     args.insert(args.end(), {"-o", folder.file("out") + "/", "--format", format});
     const CliRun batch = run(args);
     EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.err, "Сделано 3 печати, не сделано 0\n");
     for (const std::string& design : designs) {
       const std::string name = std::filesystem::path(design).stem().string() + "." + format;
       std::vector<std::string> single = {design};
@@ -197,7 +198,7 @@ TEST_F(CliBatchTest, SetRefusalsNameTheField) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
     if (c.status == 1) {
-      EXPECT_NE(result.err.find("usage: velmo-cli render"), std::string::npos);
+      EXPECT_NE(result.err.find("Использование: velmo-cli render"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(output));
   }
@@ -216,7 +217,7 @@ TEST_F(CliBatchTest, MergeMakesOneSealPerRow) {
              ".hidden,\"a,b\",Псков,25,\r\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("seals/{file}.bmp")});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, "Сделано 3 печати, не сделано 0\n");
   const struct {
     const char* file;
     std::vector<std::string> settings;
@@ -248,21 +249,21 @@ TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
   writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\n/one,Снова\n");
   const CliRun result = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "velmo-cli: " + table +
-                            ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
-                            "кодировку Windows-1251\n");
+  const std::string snowman = table +
+                              ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
+                              "кодировку Windows-1251\n";
+  EXPECT_EQ(result.err, "velmo-cli: " + snowman + "Не сделаны:\n  " + snowman +
+                            "Сделано 3 печати, не сделано 1\n");
   EXPECT_TRUE(std::filesystem::exists(folder.file("out/_one.png")));
   // A row that would overwrite an earlier row's seal is refused.
   writeBytes(table, "file,Edit1\none,Первый\ntwo,Снеговик ☃\nthree,Третий\none,Снова\n");
   std::filesystem::remove_all(folder.file("out"));
   const CliRun twice = run({"merge", templ, table, "-o", folder.file("out/{file}.png")});
   EXPECT_EQ(twice.status, 2);
-  EXPECT_EQ(twice.err, "velmo-cli: " + table +
-                           ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в "
-                           "кодировку Windows-1251\n"
-                           "velmo-cli: " +
-                           table + ", строка 5: печать " + folder.file("out/one.png") +
-                           " уже делается из строки 2, эта строка пропущена\n");
+  const std::string overwrite = table + ", строка 5: печать " + folder.file("out/one.png") +
+                                " уже делается из строки 2, эта строка пропущена\n";
+  EXPECT_EQ(twice.err, "velmo-cli: " + snowman + "velmo-cli: " + overwrite + "Не сделаны:\n  " +
+                           snowman + "  " + overwrite + "Сделано 2 печати, не сделано 2\n");
   EXPECT_EQ(readBytes(folder.file("out/one.png")),
             singleRender({templ, "--set", "Edit1=Первый"}, "one.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.file("out/two.png")));
@@ -290,6 +291,104 @@ TEST_F(CliBatchTest, MergeRefusalsNameRowAndColumn) {
   EXPECT_EQ(broken.err,
             "velmo-cli: " + table +
                 ": строка 2, столбец 2: кавычка открыта и не закрыта до конца таблицы\n");
+}
+
+// Protects what a batch says and leaves: the last count with its Russian plural, the seals not
+// made with their reasons, --quiet, --keep leaving a file that is there, --jobs and its bad
+// values; no temporary file is left in any case.
+TEST_F(CliBatchTest, BatchRunsCountAndKeep) {
+  const std::string templ = designFile(defaultDesign(), "template.v61");
+  const std::string out = folder.file("out");
+  const auto table = [&](const std::string& rows) {
+    const std::string path = folder.file("rows.csv");
+    writeBytes(path, "file,Edit1\n" + rows);
+    return path;
+  };
+  const struct {
+    std::string rows;
+    std::vector<std::string> options;
+    int status;
+    std::string endsWith;  // of standard error
+    int files;             // in the output folder afterwards
+  } cases[] = {
+      {"a,A\n", {}, 0, "Сделано 1 печать, не сделано 0\n", 1},
+      {"a,A\nb,B\nc,C\nd,D\ne,E\n", {"--jobs", "2"}, 0, "Сделано 5 печатей, не сделано 0\n", 5},
+      {"a,A\nb,B\nc,C\n", {"--jobs", "1"}, 0, "Сделано 3 печати, не сделано 0\n", 3},
+      {"a,A\nb,☃\n",
+       {},
+       2,
+       "Не сделаны:\n  " + folder.file("rows.csv") +
+           ", строка 3, столбец 2 (Edit1): поле Edit1: знак «☃» не входит в кодировку "
+           "Windows-1251\nСделано 1 печать, не сделано 1\n",
+       1},
+      {"a,A\nb,B\n", {"--quiet"}, 0, "", 2},
+      {"a,A\nkept,B\n",
+       {"--keep"},
+       0,
+       "Оставлены как были: 1 печать\nСделано 1 печать, не сделано 0\n",
+       1},
+      {"a,A\n", {"--jobs", "0"}, 1, "Подробнее: velmo-cli --help\n", 0},
+      {"a,A\n", {"--jobs", "many"}, 1, "Подробнее: velmo-cli --help\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows + c.endsWith);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    writeBytes(out + "/kept.png", "what was there");
+    std::vector<std::string> args = {"merge", templ, table(c.rows), "-o", out + "/{file}.png"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun result = run(args);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_TRUE(result.err.ends_with(c.endsWith)) << result.err;
+    if (c.endsWith.empty()) {
+      EXPECT_EQ(result.err, "");
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+      files += entry.path().filename() != "kept.png" ? 1 : 0;
+    }
+    EXPECT_EQ(files, c.files);
+    const bool keeping = std::find(c.options.begin(), c.options.end(), "--keep") != c.options.end();
+    EXPECT_EQ(readBytes(out + "/kept.png") == "what was there",
+              keeping || c.rows.find("kept") == std::string::npos);
+  }
+}
+
+// Protects the proof sheet: every seal made or kept, 20 to an A4 page, each under its file's
+// name, in a PDF that poppler reads; only a PDF may be asked for, and nothing is left behind.
+TEST_F(CliBatchTest, SheetLaysEverySealOnA4Pages) {
+  const std::string templ = designFile(defaultDesign(), "template.v61");
+  std::string rows = "file,Edit1\n";
+  for (int i = 1; i <= 21; ++i) {
+    rows += "seal" + std::to_string(i) + ",Печать " + std::to_string(i) + "\n";
+  }
+  writeBytes(folder.file("rows.csv"), rows);
+  std::filesystem::create_directory(folder.file("out"));
+  writeBytes(folder.file("out/seal21.png"), readBytes(templ));  // kept: still on the sheet
+  const std::string sheet = folder.file("proofs.pdf");
+  const CliRun made = run({"merge", templ, folder.file("rows.csv"), "-o",
+                           folder.file("out/{file}.png"), "--keep", "--sheet", sheet});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string info = folder.file("info.txt");
+  const std::string text = folder.file("text.txt");
+  ASSERT_EQ(std::system(("pdfinfo " + quoted(sheet) + " >" + quoted(info) + " 2>&1 && pdftotext " +
+                         quoted(sheet) + " " + quoted(text))
+                            .c_str()),
+            0)
+      << readBytes(info);
+  EXPECT_NE(readBytes(info).find("Pages:           2\n"), std::string::npos) << readBytes(info);
+  EXPECT_NE(readBytes(info).find("595.276 x 841.89 pts (A4)"), std::string::npos);
+  const std::string labels = readBytes(text);
+  for (const char* label : {"seal1.png", "seal20.png", "seal21.png"}) {
+    EXPECT_NE(labels.find(label), std::string::npos) << label << " in " << labels;
+  }
+  EXPECT_EQ(readBytes(folder.file("out/seal21.png")), readBytes(templ));
+
+  const CliRun notPdf = run({"merge", templ, folder.file("rows.csv"), "-o",
+                             folder.file("out2/{file}.png"), "--sheet", folder.file("proofs.png")});
+  EXPECT_EQ(notPdf.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out2")));
 }
 
 // Protects dump and build: every design, every byte 0x20..0xFF in a text included, comes back

@@ -57,7 +57,9 @@ class CliPicturesTest : public ::testing::Test {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-      std::freopen(errFile.c_str(), "w", stderr);
+      if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) {
+        ::_exit(126);
+      }
       ::execl(VELMO_CLI_PATH, VELMO_CLI_PATH, "render", design.c_str(), "-o", output.c_str(),
               static_cast<char*>(nullptr));
       ::_exit(127);

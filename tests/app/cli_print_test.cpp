@@ -119,9 +119,9 @@ TEST(CliPrint, FailuresAndBadUsage) {
                                            cp1251(u8"» не записан. ") + fileErrorMessage(ENOENT))) +
            "\n",
        pdf.file("no folder/page.pdf")},
-      {{"print", design}, 1, "usage: velmo-cli render", pdf.path()},
-      {{"print", "-o", pdf.path()}, 1, "usage: velmo-cli render", pdf.path()},
-      {{"print", design, pdf.path()}, 1, "usage: velmo-cli render", pdf.path()},
+      {{"print", design}, 1, "Использование: velmo-cli render", pdf.path()},
+      {{"print", "-o", pdf.path()}, 1, "Использование: velmo-cli render", pdf.path()},
+      {{"print", design, pdf.path()}, 1, "Использование: velmo-cli render", pdf.path()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.size());
@@ -131,7 +131,7 @@ TEST(CliPrint, FailuresAndBadUsage) {
     EXPECT_FALSE(std::filesystem::exists(c.file));
   }
   const test::CommandRun help = cli({"--help"});
-  EXPECT_NE(help.output.find("velmo-cli print DESIGN.v61 -o OUT.pdf\n"), std::string::npos);
+  EXPECT_NE(help.output.find("velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp]"), std::string::npos);
 }
 
 }  // namespace

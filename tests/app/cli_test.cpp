@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "params/design_fields.h"
 #include "params/design_file.h"
+#include "params/design_values.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
 #include "platform/safe_file.h"
@@ -131,12 +133,53 @@ TEST_F(CliTest, BadUsageGivesTheUsage) {
   for (const auto& args : cases) {
     const CliRun result = run(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.starts_with("usage: velmo-cli render")) << result.err;
+    EXPECT_TRUE(result.err.starts_with("Использование: velmo-cli render")) << result.err;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   const CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.starts_with("usage: velmo-cli render"));
+  EXPECT_TRUE(help.out.starts_with("Использование: velmo-cli render"));
+}
+
+// Protects the answers that need no work: --version and --help say what they are asked with
+// status 0; the help names every command, the batch options and every exit status.
+TEST_F(CliTest, VersionAndHelpAnswer) {
+  const CliRun version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "velmo-cli " VELMO_VERSION "\n");
+  const CliRun help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* word :
+       {"render", "merge", "resave", "print", "dump", "build", "fields", "--jobs", "--keep",
+        "--quiet", "--sheet", "Код завершения", "  0  ", "  1  ", "  2  "}) {
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  }
+}
+
+// Protects the list of fields: one row for every name --set and tables take, in file order,
+// each with its type and what it sets.
+TEST_F(CliTest, FieldsListsEveryField) {
+  const CliRun fields = run({"fields"});
+  ASSERT_EQ(fields.status, 0) << fields.err;
+  std::vector<std::string> listed;
+  std::size_t at = fields.out.find("\n|---|---|---|\n");
+  ASSERT_NE(at, std::string::npos);
+  for (at = fields.out.find("| `", at); at != std::string::npos; at = fields.out.find("| `", at)) {
+    const std::size_t end = fields.out.find('`', at + 3);
+    listed.push_back(fields.out.substr(at + 3, end - at - 3));
+    const std::size_t lineEnd = fields.out.find('\n', end);
+    const std::string line = fields.out.substr(at, lineEnd - at);
+    EXPECT_TRUE(line.ends_with(" |") && line.find(" |  |") == std::string::npos) << line;
+    at = lineEnd;
+  }
+  EXPECT_EQ(listed.size(), 202u);  // 14 lines x (text, font, six look parts) + 90 others
+  for (const std::string& name : listed) {
+    EXPECT_TRUE(isSettableField(name) || name == "vertices" || name == "vertCount") << name;
+  }
+  EXPECT_EQ(listed.front(), "Edit1");
+  EXPECT_EQ(listed.back(), "framePicFile");
+  EXPECT_NE(fields.out.find("| `starIndex` | целое, 1..17 |"), std::string::npos);
+  EXPECT_NE(fields.out.find("| `CheckBox45` | флажок"), std::string::npos);
 }
 
 }  // namespace

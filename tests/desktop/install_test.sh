@@ -5,7 +5,8 @@
 # finds its pictures in share/velmo wherever it is started; a staged install (DESTDIR, as a
 # package is built) leaves the system's caches alone; the Debian package that cpack makes has
 # no lintian error, a valid AppStream file, and both programs start from its contents
-# unpacked into a root of their own.
+# unpacked into a root of their own. The package is built as scripts/package builds it,
+# twice, and the two must be the same bytes.
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1
@@ -76,20 +77,41 @@ DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null
 for cache in mime/mime.cache applications/mimeinfo.cache; do
   [ ! -e "$work/stage/usr/share/$cache" ] || fail "the staged install made share/$cache"
 done
-# The Debian package.
-cpack=$(dirname "$cmake")/cpack
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
-  fail "cpack could not build the package: $(cat "$work/cpack.log")"
-deb=$(ls "$work"/package/*.deb)
+# The Debian package, built as scripts/package builds it (a hardened release), twice in two
+# trees: the same sources give the same bytes.
+"$source/scripts/package" "$work/release-a" >"$work/package-a.log" 2>&1 ||
+  fail "scripts/package failed: $(tail -n 30 "$work/package-a.log")"
+"$source/scripts/package" "$work/release-b" >"$work/package-b.log" 2>&1 ||
+  fail "scripts/package failed the second time: $(tail -n 30 "$work/package-b.log")"
+deb=$(ls "$work"/release-a/package/*.deb)
+cmp "$deb" "$work"/release-b/package/*.deb ||
+  fail "two builds of the same sources gave different packages"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+for tag in binary-without-manpage hardening-no-bindnow hardening-no-fortify-functions \
+  hardening-no-pie hardening-no-relro hardening-no-stackprotector copyright-without-copyright-notice \
+  no-copyright-file; do
+  ! grep -q "$tag" "$work/lintian.log" || fail "lintian: $(grep "$tag" "$work/lintian.log")"
+done
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' ||
+  fail "the package does not recommend qt6-translations-l10n, which puts Qt's dialogs in Russian"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
   fail "the package does not depend on the Qt libraries dpkg-shlibdeps finds"
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml" \
   >"$work/appstream.log" || fail "appstreamcli: $(cat "$work/appstream.log")"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$work/root/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml" ||
+  fail "the AppStream file does not state GPL-3.0-or-later"
+grep -q '^License: GPL-3+$' "$work/root/usr/share/doc/velmo/copyright" ||
+  fail "the copyright file does not state the GPL-3+ licence"
 for file in bin/velmo bin/velmo-cli share/applications/velmo.desktop share/velmo/rusgerb.bmp \
-  share/mime/packages/velmo.xml share/doc/velmo/copyright; do
+  share/mime/packages/velmo.xml share/doc/velmo/copyright share/man/man1/velmo.1.gz \
+  share/man/man1/velmo-cli.1.gz; do
   [ -e "$work/root/usr/$file" ] || fail "the package holds no /usr/$file"
+done
+for program in velmo velmo-cli; do
+  [ "$("$work/root/usr/bin/$program" --version)" = "$program $("$build/velmo-cli" --version | cut -d' ' -f2)" ] ||
+    fail "the packaged $program does not answer --version"
 done
 mkdir "$work/unpacked-run"
 cd "$work/unpacked-run"

@@ -174,6 +174,37 @@ TEST(FontAnswers, KeptAnswersDrawWhatFontconfigDraws) {
   }
 }
 
+// Protects the answers of a batch's workers: what one catalogue learned, handed to another
+// for the same configuration, is kept by that one's save, so the next run needs no fontconfig
+// for it; answers for another configuration are not taken.
+TEST(FontAnswers, AnswersLearnedElsewhereAreKept) {
+  const TemporaryFolder folder;
+  const std::filesystem::path kept = folder.path() / "answers";
+  {
+    const FontCatalogue first(kept);
+    first.faceFor(fontOf("Arial", 12));
+    ASSERT_TRUE(first.saveAnswers());
+  }
+  const Font fresh = fontOf("DejaVu Serif", 11, fsItalic);
+  {
+    const FontCatalogue parent(kept);
+    const FontCatalogue worker(kept);
+    EXPECT_EQ(worker.newAnswers(), "");  // nothing learned yet
+    worker.faceFor(fresh);
+    ASSERT_NE(worker.newAnswers(), "");
+    std::optional<FontAnswers> elsewhere = decodeFontAnswers(worker.newAnswers());
+    ASSERT_TRUE(elsewhere);
+    elsewhere->stamp.environment.push_back("ANOTHER=configuration");
+    parent.takeAnswers(encodeFontAnswers(*elsewhere));
+    EXPECT_EQ(parent.newAnswers(), "");  // not taken
+    parent.takeAnswers(worker.newAnswers());
+    ASSERT_TRUE(parent.saveAnswers());
+  }
+  const FontCatalogue next(kept);
+  EXPECT_EQ(next.faceFor(fresh), FontCatalogue(std::filesystem::path{}).faceFor(fresh));
+  EXPECT_FALSE(next.fontconfigStarted());
+}
+
 TEST(FontAnswers, StaleAnswersAreNotTrusted) {
   // Answers whose stamp no longer holds, and wrong answers among them, are thrown away.
   const TemporaryFolder folder;
