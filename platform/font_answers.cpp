@@ -367,15 +367,8 @@ bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answ
 }
 
 std::filesystem::path defaultFontAnswersFile() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  const char* home = std::getenv("HOME");
-  std::error_code error;
-  std::filesystem::path folder;
-  if (cache != nullptr && *cache == '/') {
-    folder = cache;
-  } else if (home != nullptr && *home == '/' && std::filesystem::is_directory(home, error)) {
-    folder = std::filesystem::path(home) / ".cache";
-  } else {
+  const std::filesystem::path folder = system_files::userCacheFolder();
+  if (folder.empty()) {
     // No home folder to keep them under: the answers are not kept.
     return {};
   }

@@ -53,6 +53,10 @@ void announceTemporaryFile(const std::string& name, bool made);
 // and a few characters more; empty, errno set, when none could be made.
 std::filesystem::path makeTemporaryFolder(std::string_view stem);
 
+// The folder for the user's caches: $XDG_CACHE_HOME, or ~/.cache when HOME is a folder, on
+// POSIX; %LOCALAPPDATA% on Windows. Empty when there is none.
+std::filesystem::path userCacheFolder();
+
 // The program's own file, as the system reports it; empty when it does not.
 std::filesystem::path programFile();
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/safe_file.h"
@@ -201,6 +202,19 @@ std::filesystem::path makeTemporaryFolder(std::string_view stem) {
     return {};
   }
   return pattern;
+}
+
+std::filesystem::path userCacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  std::error_code error;
+  if (cache != nullptr && *cache == '/') {
+    return cache;
+  }
+  if (home != nullptr && *home == '/' && std::filesystem::is_directory(home, error)) {
+    return std::filesystem::path(home) / ".cache";
+  }
+  return {};
 }
 
 std::filesystem::path programFile() {

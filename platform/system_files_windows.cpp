@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/safe_file.h"
@@ -250,6 +251,15 @@ std::filesystem::path makeTemporaryFolder(std::string_view stem) {
   }
   errno = error ? error.value() : EEXIST;
   return {};
+}
+
+std::filesystem::path userCacheFolder() {
+  const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
+  std::error_code error;
+  if (local == nullptr || !std::filesystem::is_directory(local, error)) {
+    return {};
+  }
+  return local;
 }
 
 std::filesystem::path programFile() {
