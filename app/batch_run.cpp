@@ -82,20 +82,22 @@ constexpr char kAnswersMessage = 'a';
 
 std::string encodeOutcome(std::size_t job, const SealOutcome& outcome) {
   return kOutcomeMessage + std::to_string(job) + '\n' + (outcome.made ? '1' : '0') +
-         (outcome.reported ? '1' : '0') + outcome.reason;
+         (outcome.reported ? '1' : '0') + (outcome.heldBack ? '1' : '0') + outcome.reason;
 }
 
 std::optional<std::pair<std::size_t, SealOutcome>> decodeOutcome(std::string_view message) {
   const std::size_t newline = message.find('\n');
-  if (newline == std::string_view::npos || message.size() < newline + 3) {
+  if (newline == std::string_view::npos || message.size() < newline + 4) {
     return std::nullopt;
   }
   std::size_t job = 0;
   for (char c : message.substr(1, newline - 1)) {
     job = job * 10 + static_cast<std::size_t>(c - '0');
   }
-  return std::pair{job, SealOutcome{message[newline + 1] == '1', message[newline + 2] == '1',
-                                    std::string(message.substr(newline + 3))}};
+  SealOutcome outcome{message[newline + 1] == '1', message[newline + 2] == '1',
+                      std::string(message.substr(newline + 4))};
+  outcome.heldBack = message[newline + 3] == '1';
+  return std::pair{job, std::move(outcome)};
 }
 
 // Whether anything is there, a link to nothing included.
@@ -293,7 +295,7 @@ class Batch {
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
       const SealOutcome outcome =
           outcomes_[i].value_or(SealOutcome{false, true, "работа прервана"});
-      status = std::max(status, outcome.status());
+      status = worseStatus(status, outcome.status());
       if (outcome.made) {
         ++(kept_[i] ? kept : made);
       } else {

@@ -18,6 +18,7 @@
 #include "app/cli_seals.h"
 #include "app/main_window.h"
 #include "app/output_names.h"
+#include "app/seal_check.h"
 #include "output/pdf_printer.h"
 #include "platform/font_catalogue.h"
 #include "platform/system_files.h"
@@ -27,11 +28,13 @@ namespace {
 
 // The command forms, shown after bad usage and at the head of --help.
 constexpr std::string_view kUsage =
-    "Использование: velmo-cli render [МАКЕТ.v61] -o ФАЙЛ.bmp|png|svg|pdf [параметры печати]\n"
-    "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf]"
+    "Использование: velmo-cli render [МАКЕТ.v61] -o ФАЙЛ.bmp|png|svg|pdf|eps [параметры печати]\n"
+    "               velmo-cli render МАКЕТ.v61... -o ПАПКА/ [--format bmp|png|svg|pdf|eps]"
     " [параметры печати] [параметры пакета]\n"
-    "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv -o 'ПАПКА/{столбец}.png|bmp|svg|pdf'"
-    " [параметры печати] [параметры пакета]\n"
+    "               velmo-cli merge ОБРАЗЕЦ.v61 ТАБЛИЦА.csv"
+    " -o 'ПАПКА/{столбец}.png|bmp|svg|pdf|eps' [параметры печати] [параметры пакета]\n"
+    "               velmo-cli check [МАКЕТ.v61] [--rules gost|polymer|rubber|ПРАВИЛА.json]"
+    " [--json] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
     "               velmo-cli resave ИЗ.v61 В.v61\n"
     "               velmo-cli print МАКЕТ.v61 -o ФАЙЛ.pdf [--sharp] [--set ПОЛЕ=ЗНАЧЕНИЕ]\n"
     "               velmo-cli dump МАКЕТ.v61 [-o ФАЙЛ.json]\n"
@@ -50,6 +53,8 @@ constexpr std::string_view kHelpDetails =
     "  print    напечатать печать на лист A4 в файл PDF с разрешением макета\n"
     "  dump     макет в виде JSON (без -o: на стандартный вывод)\n"
     "  build    макет из JSON\n"
+    "  check    проверка макета перед изготовлением: размер, ободок, высота букв, толщина\n"
+    "           линий и просветов, поля до ободка, переполненные строки\n"
     "  fields   список полей макета: тип, допустимые значения и что поле задаёт\n"
     "\n"
     "Параметры печати:\n"
@@ -58,7 +63,13 @@ constexpr std::string_view kHelpDetails =
     "  --seed N             начало случайных чисел эффектов, 0..4294967295\n"
     "  --scale K            в K раз мельче, K от 1 до 8\n"
     "  --mirror             отразить слева направо\n"
-    "  --negative           поменять местами краску и бумагу\n"
+    "  --negative           поменять местами краску и бумагу внутри края печати с полем\n"
+    "  --negative-margin MM|square  поле негатива вокруг края печати, мм (по умолчанию 1),\n"
+    "                       или square: весь квадрат\n"
+    "  --ink black          чёрная краска, каков бы ни был цвет макета\n"
+    "  --check ПРАВИЛА      (render, merge) проверить каждую печать: gost, polymer, rubber\n"
+    "                       или файл правил JSON; найденное выводится строкой на печать\n"
+    "  --check-strict       печать с нарушениями не записывается\n"
     "  --sharp              (print) каждая точка из печати, нарисованной мельче, как «Чётко»\n"
     "\n"
     "Параметры пакета (render в папку, merge):\n"
@@ -73,7 +84,8 @@ constexpr std::string_view kHelpDetails =
     "  0  всё сделано\n"
     "  1  неверный вызов: неизвестный параметр или поле, негодный образец имени\n"
     "  2  сбой: файл не прочитан или не записан, значение отвергнуто, печать не сделана,\n"
-    "     работа прервана; сообщение на стандартном выводе ошибок\n";
+    "     работа прервана; сообщение на стандартном выводе ошибок\n"
+    "  3  проверка нашла нарушения (check; render и merge с --check-strict)\n";
 
 int usage() {
   std::cerr << kUsage << "Подробнее: velmo-cli --help\n";
@@ -86,12 +98,14 @@ enum Option : unsigned {
   kFormat = 2,
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
-  kPicture = 16,  // --scale, --mirror and --negative
+  kPicture = 16,  // --scale, --mirror, --negative, --negative-margin and --ink
   kBatch = 32,    // --jobs, --keep, --quiet and --sheet
+  kChecks = 64,   // --check and --check-strict
 };
 
 struct CommandLine {
   std::vector<std::string> files;
+  std::optional<std::string> checks;  // the rules named by --check
   std::optional<std::string> output;
   std::optional<SealFormat> format;
   SealRecipe recipe;
@@ -126,6 +140,21 @@ std::optional<int> parseJobs(std::string_view text) {
     return std::nullopt;
   }
   return jobs;
+}
+
+// The margin of --negative-margin: millimetres from 0 to 10 (a dot or a comma before the
+// decimals), or "square" for the whole square.
+std::optional<std::optional<double>> parseNegativeMargin(std::string text) {
+  if (text == "square") {
+    return std::optional<double>();
+  }
+  std::replace(text.begin(), text.end(), ',', '.');
+  double margin = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), margin);
+  if (error != std::errc() || end != text.data() + text.size() || !(margin >= 0) || margin > 10) {
+    return std::nullopt;
+  }
+  return std::optional<double>(margin);
 }
 
 // The command's files and options; nothing for bad usage.
@@ -165,10 +194,25 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
       if (sealFormatOfName(*line.batch.sheet) != SealFormat::Pdf) {
         return std::nullopt;
       }
+    } else if (arg == "--check" && hasValue && (allowed & kChecks) && !line.checks) {
+      line.checks = args[++i];
+    } else if (arg == "--check-strict" && (allowed & kChecks)) {
+      line.recipe.checksStrict = true;
     } else if (arg == "--mirror" && (allowed & kPicture)) {
       line.recipe.engraving.mirrored = true;
     } else if (arg == "--negative" && (allowed & kPicture)) {
       line.recipe.engraving.negative = true;
+    } else if (arg == "--negative-margin" && hasValue && (allowed & kPicture)) {
+      const std::optional<std::optional<double>> margin = parseNegativeMargin(args[++i]);
+      if (!margin) {
+        return std::nullopt;
+      }
+      line.recipe.engraving.negativeMargin = *margin;
+    } else if (arg == "--ink" && hasValue && (allowed & kPicture)) {
+      if (args[++i] != "black") {
+        return std::nullopt;
+      }
+      line.recipe.engraving.blackInk = true;
     } else if (arg == "--smear" && (allowed & kEffects)) {
       line.recipe.effects.push_back(Effect::Smear);
     } else if (arg == "--scratch" && (allowed & kEffects)) {
@@ -189,6 +233,21 @@ std::optional<CommandLine> parseOptions(const std::vector<std::string>& args, un
     }
   }
   return line;
+}
+
+// The rules of --check loaded into the recipe; a failure is named and ends the run.
+bool loadChecks(CommandLine& line) {
+  if (!line.checks) {
+    return true;
+  }
+  Result<RuleSet> rules = loadRules(*line.checks);
+  if (!rules) {
+    CommandLineDialogs().showMessage(rules.error());
+    return false;
+  }
+  rules.value().name = *line.checks;
+  line.recipe.checks = std::move(rules.value());
+  return true;
 }
 
 // The settings checked before any work: an unknown field is bad usage, a refused value a
@@ -269,9 +328,10 @@ int renderMany(const CommandLine& line) {
 }
 
 int render(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch);
-  if (!line || !line->output || line->output->empty()) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch | kChecks);
+  if (!line || !line->output || line->output->empty() ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   const bool many = isFolderOutput(*line->output);
@@ -282,6 +342,9 @@ int render(const std::vector<std::string>& args) {
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
+  }
+  if (!loadChecks(*line)) {
+    return kFailed;
   }
   return many ? renderMany(*line) : renderOne(*line);
 }
@@ -330,17 +393,73 @@ int print(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  const std::optional<CommandLine> line =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch);
-  if (!line || line->files.size() != 2 || !line->output) {
+  std::optional<CommandLine> line =
+      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks);
+  if (!line || line->files.size() != 2 || !line->output ||
+      (line->recipe.checksStrict && !line->checks)) {
     return usage();
   }
   if (const std::optional<int> refused = refuseSettings(line->recipe)) {
     return *refused;
   }
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  // A table's row may overfill a ring that the template's texts did not: each is told.
+  line->recipe.warnOverfull = true;
   const int status =
       mergeTable(line->files[0], line->files[1], *line->output, line->recipe, line->batch);
   return status == kBadUsage ? usage() : status;
+}
+
+// The design's seal made as "render" makes it and checked; its findings on standard output,
+// a line each or as JSON.
+int check(std::vector<std::string> args) {
+  const auto jsonOption = std::find(args.begin(), args.end(), std::string("--json"));
+  const bool json = jsonOption != args.end();
+  if (json) {
+    args.erase(jsonOption);
+  }
+  std::string rulesName = "gost";
+  const auto rulesOption = std::find(args.begin(), args.end(), std::string("--rules"));
+  if (rulesOption != args.end()) {
+    if (rulesOption + 1 == args.end()) {
+      return usage();
+    }
+    rulesName = *(rulesOption + 1);
+    args.erase(rulesOption, rulesOption + 2);
+  }
+  std::optional<CommandLine> line = parseOptions(args, kSettings);
+  if (!line || line->files.size() > 1) {
+    return usage();
+  }
+  if (const std::optional<int> refused = refuseSettings(line->recipe)) {
+    return *refused;
+  }
+  line->checks = rulesName;
+  if (!loadChecks(*line)) {
+    return kFailed;
+  }
+  const FontCatalogue fonts;
+  CommandLineDialogs dialogs;
+  TForm1 form(fonts, dialogs);
+  DesignSource source;
+  if (!line->files.empty()) {
+    source.file = line->files.front();
+  }
+  if (!prepareSeal(form, source, line->recipe) || dialogs.status() != 0) {
+    return kFailed;
+  }
+  const std::vector<Finding> found = checkFormSeal(form, *line->recipe.checks);
+  fonts.saveAnswers();
+  if (json) {
+    std::cout << findingsJson(rulesName, found);
+  } else {
+    for (const Finding& finding : found) {
+      std::cout << findingLine(finding) << '\n';
+    }
+  }
+  return found.empty() ? 0 : kFoundFaults;
 }
 
 int dump(const std::vector<std::string>& args) {
@@ -384,6 +503,9 @@ int run(const std::vector<std::string>& args) {
   }
   if (command == "merge") {
     return merge(rest);
+  }
+  if (command == "check") {
+    return check(rest);
   }
   if (command == "dump") {
     return dump(rest);

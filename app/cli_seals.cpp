@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/seal_check.h"
 #include "params/design_file.h"
 #include "params/design_values.h"
 #include "platform/cp1251.h"
@@ -15,6 +16,13 @@ void CommandLineDialogs::showMessage(std::string_view text) {
 }
 
 void CommandLineDialogs::report(std::string_view utf8) {
+  note(utf8);
+  if (shown_++ == 0) {
+    first_ = utf8;
+  }
+}
+
+void CommandLineDialogs::note(std::string_view utf8) {
   // One write for the whole line, so that the lines of processes sharing a batch stay whole.
   std::string line = "velmo-cli: ";
   if (!subject_.empty()) {
@@ -26,9 +34,11 @@ void CommandLineDialogs::report(std::string_view utf8) {
   } else {
     std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
-  if (shown_++ == 0) {
-    first_ = utf8;
-  }
+}
+
+int worseStatus(int first, int second) {
+  const auto rank = [](int status) { return status == 0 ? 0 : status == kFoundFaults ? 1 : 2; };
+  return rank(second) > rank(first) ? second : first;
 }
 
 std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& settings,
@@ -78,9 +88,39 @@ bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& rec
   return true;
 }
 
+namespace {
+
+// Tells on one line what the recipe's checks found on the seal (and a merge's overfull rings);
+// false when they found anything.
+bool toldChecks(TForm1& form, CommandLineDialogs& dialogs, const SealRecipe& recipe) {
+  std::vector<Finding> found;
+  std::string heading;
+  if (recipe.checks) {
+    found = checkFormSeal(form, *recipe.checks);
+    heading = "проверка " + recipe.checks->name + ": ";
+  } else if (recipe.warnOverfull) {
+    RuleSet overfull;
+    overfull[Rule::RingOverfull] = Limits{};
+    found = checkFormRings(form, overfull);
+    heading = "предупреждение: ";
+  }
+  if (found.empty()) {
+    return true;
+  }
+  std::string line = heading;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    line.append(i == 0 ? "" : "; ").append(findingLine(found[i]));
+  }
+  dialogs.note(line);
+  return false;
+}
+
+}  // namespace
+
 SealPictureRequest sealPicture(const std::string& output, SealFormat format,
                                const SealRecipe& recipe) {
-  const bool vector = format == SealFormat::Svg || format == SealFormat::Pdf;
+  const bool vector =
+      format == SealFormat::Svg || format == SealFormat::Pdf || format == SealFormat::Eps;
   return {output, format, recipe.scale.value_or(vector ? kDefaultTraceScale : 1), recipe.engraving};
 }
 
@@ -104,6 +144,14 @@ SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
         form.Button11Click();
         break;
     }
+  }
+  if (!toldChecks(form, dialogs, recipe) && recipe.checksStrict) {
+    SealOutcome held{false, dialogs.status() != 0, dialogs.firstMessage()};
+    held.heldBack = true;
+    if (held.reason.empty()) {
+      held.reason = "не сделана: проверка нашла нарушения";
+    }
+    return held;
   }
   const bool made = picture.fileName.empty() || saveSealPicture(form, picture);
   if (made && proof) {

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/output_names.h"
 #include "app/seal_saving.h"
+#include "check/rules.h"
 #include "paint/font_engine.h"
 #include "params/design_record.h"
 #include "platform/font_catalogue.h"
@@ -21,6 +22,11 @@ namespace velmo {
 
 inline constexpr int kBadUsage = 1;
 inline constexpr int kFailed = 2;
+// The checks found something (and, with --check-strict, the seal was not made).
+inline constexpr int kFoundFaults = 3;
+
+// Of two seals' statuses the one the run ends with: a failure over findings over success.
+int worseStatus(int first, int second);
 
 // There is no one to ask: file dialogs are cancelled, and printing goes ahead only when the
 // command is to print. Every message is a failure: it is printed in UTF-8, after the name of
@@ -41,6 +47,8 @@ class CommandLineDialogs final : public UserDialogs {
 
   // A message of velmo-cli's own, already in UTF-8.
   void report(std::string_view utf8);
+  // A line that tells about the seal without being a failure (what its checks found).
+  void note(std::string_view utf8);
 
   int status() const { return shown_ == 0 ? 0 : kFailed; }
   // Where report writes its lines while a batch shows its progress: standard error otherwise.
@@ -73,6 +81,9 @@ struct SealRecipe {
   std::vector<FieldSetting> settings;  // onto each design, before it is restored
   std::optional<int> scale;            // --scale; otherwise the format's own
   Engraving engraving;
+  std::optional<RuleSet> checks;  // --check: each seal checked, its findings told
+  bool checksStrict = false;      // --check-strict: a seal with findings is not made
+  bool warnOverfull = false;      // a merge tells of every row's overfull ring
 };
 
 // The picture to write for one seal: the vectors are traced four times finer unless the
@@ -96,19 +107,27 @@ std::optional<std::string> refusedSetting(const std::vector<FieldSetting>& setti
 // begins with. False when the design could not be restored (the message is shown).
 bool prepareSeal(TForm1& form, const DesignSource& source, const SealRecipe& recipe);
 
-// What became of one seal: whether its file was written, and whether anything was reported
-// (a seal whose frame picture could not be loaded is made, and reported).
+// What became of one seal: whether its file was written, whether anything was reported (a
+// seal whose frame picture could not be loaded is made, and reported), and whether strict
+// checks held it back.
 struct SealOutcome {
   bool made = false;
   bool reported = false;
   std::string reason;  // the first message, UTF-8
-  int status() const { return made && !reported ? 0 : kFailed; }
+  bool heldBack = false;
+  int status() const {
+    if (reported) {
+      return kFailed;
+    }
+    return made ? 0 : heldBack ? kFoundFaults : kFailed;
+  }
 };
 
 // One seal made on a form of its own (the font catalogue shared, so that a batch starts the
 // fonts once) and saved as `picture` asks: the form and its random generator start afresh for each
 // seal, so a seal made in a batch is the seal a run of its own makes.
 // A picture with an empty file name is not written; `proof`, when given, is written besides.
+// With checks, the seal's findings are told on one line (and with checksStrict it is not saved).
 SealOutcome makeSeal(const FontEngine& fonts, CommandLineDialogs& dialogs,
                      const DesignSource& source, const SealRecipe& recipe,
                      const SealPictureRequest& picture,
@@ -143,8 +162,8 @@ int batchWorkers(std::size_t seals, std::optional<int> asked);
 // made are listed with their reasons, then "Сделано N печатей, не сделано M". An
 // interruption stops every worker, removes what they were writing and names the seals not
 // made. With a sheet, every seal made (or kept) is also laid at true size on the A4 pages of
-// that PDF file, under its file's name. The status: 0, or kFailed when any seal failed or the run
-// was interrupted.
+// that PDF file, under its file's name. The status: the worst of the seals' (worseStatus), or
+// kFailed when the run was interrupted.
 int makeSeals(const FontCatalogue& fonts, const std::vector<SealJob>& jobs,
               const SealRecipe& recipe, const BatchOptions& options);
 

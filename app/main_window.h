@@ -480,6 +480,9 @@ class TForm1 {
   void makecen();
   // ---- end of pictures, frame band and centre block ----
 
+  // What the preview shows of the working canvas now (the views mark places on it).
+  PreviewWindow previewWindow() const;
+
  private:
   // The direction grid's pictures and clicks, from one table (app/smear_arrows.cpp).
   void setUpArrowButtons();
@@ -497,7 +500,6 @@ class TForm1 {
   void layOutControls();
   void drawButtonPictures();
   void bindHandlers();
-  PreviewWindow previewWindow() const;
 
   const FontEngine& fonts_;
   UserDialogs& dialogs_;

@@ -42,7 +42,8 @@ Result<OutputPattern> OutputPattern::parse(std::string_view pattern) {
   const std::optional<SealFormat> format =
       dot == std::string_view::npos ? std::nullopt : sealFormatOf(name.substr(dot + 1));
   if (!format) {
-    return Error{"образец имени " + quoted + " должен кончаться на .png, .bmp, .svg или .pdf"};
+    return Error{"образец имени " + quoted +
+                 " должен кончаться на .png, .bmp, .svg, .pdf или .eps"};
   }
   result.format_ = *format;
   for (std::size_t at = 0; at < name.size();) {

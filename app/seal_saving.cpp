@@ -20,9 +20,10 @@ constexpr std::string_view kPngScaleKey = "seal-picture/png-scale";
 constexpr std::string_view kVectorScaleKey = "seal-picture/vector-scale";
 constexpr std::string_view kMirroredKey = "seal-picture/mirrored";
 constexpr std::string_view kNegativeKey = "seal-picture/negative";
+constexpr std::string_view kBlackInkKey = "seal-picture/black-ink";
 
 constexpr SealFormat kFilterFormats[] = {SealFormat::Bmp, SealFormat::Png, SealFormat::Svg,
-                                         SealFormat::Pdf};
+                                         SealFormat::Pdf, SealFormat::Eps};
 
 // A remembered scale that is not one offered (an edited or older settings file) is ignored.
 int storedScale(const UserSettings& settings, std::string_view key, int fallback) {
@@ -56,6 +57,8 @@ std::string_view formatName(SealFormat format) {
       return "SVG";
     case SealFormat::Pdf:
       return "PDF";
+    case SealFormat::Eps:
+      return "EPS";
   }
   return "BMP";
 }
@@ -69,6 +72,7 @@ SealPictureChoices loadSealPictureChoices(const UserSettings& settings) {
   choices.vectorScale = storedScale(settings, kVectorScaleKey, defaults.vectorScale);
   choices.engraving.mirrored = storedFlag(settings, kMirroredKey);
   choices.engraving.negative = storedFlag(settings, kNegativeKey);
+  choices.engraving.blackInk = storedFlag(settings, kBlackInkKey);
   return choices;
 }
 
@@ -77,6 +81,7 @@ void storeSealPictureChoices(UserSettings& settings, const SealPictureChoices& c
   settings.setValue(kVectorScaleKey, std::to_string(choices.vectorScale));
   settings.setValue(kMirroredKey, flagText(choices.engraving.mirrored));
   settings.setValue(kNegativeKey, flagText(choices.engraving.negative));
+  settings.setValue(kBlackInkKey, flagText(choices.engraving.blackInk));
 }
 
 std::string withSealExtension(const std::string& fileName, SealFormat format) {
@@ -106,12 +111,15 @@ std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSetti
   SealPictureChoices choices = loadSealPictureChoices(settings);
   int& scale = request.format == SealFormat::Png ? choices.pngScale : choices.vectorScale;
   const std::optional<UserDialogs::PictureOptions> options = dialogs.askPictureOptions(
-      formatName(request.format), {scale, choices.engraving.mirrored, choices.engraving.negative});
+      formatName(request.format),
+      {scale, choices.engraving.mirrored, choices.engraving.negative, choices.engraving.blackInk});
   if (!options) {
     return std::nullopt;
   }
   scale = std::clamp(options->scale, kMinSealScale, kMaxSealScale);
-  choices.engraving = {options->mirrored, options->negative};
+  choices.engraving.mirrored = options->mirrored;
+  choices.engraving.negative = options->negative;
+  choices.engraving.blackInk = options->blackInk;
   storeSealPictureChoices(settings, choices);
   request.scale = scale;
   request.engraving = choices.engraving;

@@ -16,7 +16,8 @@ namespace velmo {
 class TForm1;
 
 // The save dialog's types, in the toolkit's filter form, in SealFormat's order.
-inline constexpr std::string_view kSealPictureFilter = "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf";
+inline constexpr std::string_view kSealPictureFilter =
+    "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf|EPS|*.eps";
 
 // The resolutions offered, as multiples of the working canvas's 466 pixels to the inch.
 inline constexpr int kOfferedScales[] = {1, 2, 4, 8};
@@ -48,7 +49,7 @@ std::string withSealExtension(const std::string& fileName, SealFormat format);
 
 // "Сохранить": the save dialog, in which the chosen type decides the format and the name's
 // extension (a dialog that cannot tell the type leaves it to the extension, BMP when there is
-// none); then for PNG, SVG and PDF the options step, whose confirmed answer is remembered.
+// none); then for PNG, SVG, PDF and EPS the options step, whose confirmed answer is remembered.
 // Nothing when the user cancelled either step or gave an empty name. The BMP is always the
 // plain 768 x 768 picture.
 std::optional<SealPictureRequest> askSealPicture(UserDialogs& dialogs, UserSettings& settings);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "output/seal_formats.h"
+
 namespace velmo {
 
 namespace {
@@ -50,6 +52,10 @@ std::string encodeSealBmp(const Bitmap& working, Color ink, Gauge& gauge, int sc
     putLittleEndian(header, 18, static_cast<std::uint32_t>(side), 4);
     putLittleEndian(header, 22, static_cast<std::uint32_t>(side), 4);
     putLittleEndian(header, 34, static_cast<std::uint32_t>(pixelBytes), 4);
+    // A finer picture says how fine, so that it prints at the seal's size; the plain one's
+    // header stays as it always was, with no resolution.
+    putLittleEndian(header, 38, static_cast<std::uint32_t>(kSealPixelsPerMetre * scale), 4);
+    putLittleEndian(header, 42, static_cast<std::uint32_t>(kSealPixelsPerMetre * scale), 4);
   }
   std::string bytes(kSealBmpHeaderBytes + pixelBytes, '\0');
   std::copy(header.begin(), header.end(), bytes.begin());

@@ -15,7 +15,7 @@
 // 466 x scale pixels to the inch for the pictures, a page of that size for the vectors.
 namespace velmo {
 
-enum class SealFormat { Bmp, Png, Svg, Pdf };
+enum class SealFormat { Bmp, Png, Svg, Pdf, Eps };
 
 inline constexpr int kMinSealScale = 1;
 inline constexpr int kMaxSealScale = 8;
@@ -29,20 +29,30 @@ inline constexpr int kSealPixelsPerMetre = 18346;
 // The format a file name asks for by its extension, in any case ("seal.PNG" is a PNG);
 // nothing for any other extension or none.
 std::optional<SealFormat> sealFormatOfName(std::string_view fileName);
-// The extension of a format, lower case and without the dot: "bmp", "png", "svg", "pdf".
+// The extension of a format, lower case and without the dot: "bmp", "png", "svg", "pdf",
+// "eps".
 std::string_view sealFormatExtension(SealFormat format);
 
+// How far the negative reaches beyond the seal's outer edge unless told otherwise: a
+// millimetre of rubber round the seal, not the whole square.
+inline constexpr double kDefaultNegativeMargin = 1.0;
+
 // How a stamp maker wants the artwork: mirrored left to right (a stamp prints its mirror
-// image), and negative (ink and paper swapped over the whole square).
+// image), negative (ink and paper swapped inside the seal's outer edge grown by the margin,
+// paper beyond it; no margin swaps the whole square), and the ink black whatever the seal's
+// colour, as film and laser drivers expect.
 struct Engraving {
   bool mirrored = false;
   bool negative = false;
+  std::optional<double> negativeMargin = kDefaultNegativeMargin;  // millimetres
+  bool blackInk = false;
   bool operator==(const Engraving&) const = default;
 };
 
 // The seal as two colours, side x side: paper white, ink black, with the engraving applied.
 // A pixel is paper when it is exactly white; pixels beyond `seal` read as ink, as the
-// exporters have always read them.
+// exporters have always read them. The seal's outer edge is where the paper that reaches the
+// square's border ends; the square is 768 scale pixels at 466 scale to the inch.
 Bitmap engravedSeal(const Bitmap& seal, int side, Engraving engraving);
 
 // The bytes of the file: the seal (768 x scale square) in `format`, ink in `ink`. The gauge

@@ -1,6 +1,7 @@
 #include "output/seal_vectors.h"
 
 #include <cairo-pdf.h>
+#include <cairo-ps.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <potracelib.h>
@@ -14,6 +15,7 @@
 
 #include "output/bmp_export.h"
 #include "output/cairo_stream.h"
+#include "output/seal_formats.h"
 #include "platform/cp1251.h"
 
 namespace velmo {
@@ -56,8 +58,20 @@ struct ParamDeleter {
 };
 using Trace = std::unique_ptr<potrace_state_t, TraceDeleter>;
 
-// Every speck is kept (the ageing effects leave single pixels that the seal shows); corners
-// and curves as potrace chooses them by default.
+// Specks of ink smaller than this are dust that no engraver can burn; the ageing effects leave
+// thousands of them, each a subpath of its own.
+constexpr double kLargestDustSquareMillimetres = 0.01;
+
+// Potrace's turdsize: the largest speck left out, in pixels of the seal traced scale times
+// finer (a pixel 25.4 / (466 scale) mm wide).
+int dustPixels(int scale) {
+  const double pixelsPerMillimetre = kSealPixelsPerInch * scale / 25.4;
+  return static_cast<int>(kLargestDustSquareMillimetres * pixelsPerMillimetre *
+                          pixelsPerMillimetre);
+}
+
+// Dust left out; the curves optimised (potrace joins Bézier segments while they stay within
+// 0.2 pixels of the traced outline), with corners as potrace chooses them by default.
 Result<Trace> traceInk(const Bitmap& seal, int scale, Gauge& gauge) {
   const int side = kSealSide * scale;
   const std::unique_ptr<InkBits> bits = inkBits(seal, side);
@@ -65,7 +79,9 @@ Result<Trace> traceInk(const Bitmap& seal, int scale, Gauge& gauge) {
   if (!param) {
     return Error{cp1251(u8"Не хватает памяти.")};
   }
-  param->turdsize = 0;
+  param->turdsize = dustPixels(scale);
+  param->opticurve = 1;
+  param->opttolerance = 0.2;
   gauge.setMaxValue(100);
   gauge.setProgress(0);
   gauge.show(true);
@@ -160,6 +176,16 @@ Result<std::string> encodeSealSvg(const Bitmap& seal, int scale, Color ink, Gaug
 
 Result<std::string> encodeSealPdf(const Bitmap& seal, int scale, Color ink, Gauge& gauge) {
   return drawTrace(cairo_pdf_surface_create_for_stream, kSealSizePoints, seal, scale, ink, gauge);
+}
+
+Result<std::string> encodeSealEps(const Bitmap& seal, int scale, Color ink, Gauge& gauge) {
+  const SurfaceMaker eps = [](cairo_write_func_t write, void* closure, double width,
+                              double height) {
+    cairo_surface_t* surface = cairo_ps_surface_create_for_stream(write, closure, width, height);
+    cairo_ps_surface_set_eps(surface, 1);
+    return surface;
+  };
+  return drawTrace(eps, kSealSizePoints, seal, scale, ink, gauge);
 }
 
 }  // namespace velmo

@@ -57,12 +57,13 @@ class UserDialogs {
   }
 
   // The options of a saved seal picture: the resolution as a multiple of the working canvas
-  // (one of 1, 2, 4, 8), mirrored left to right, negative. The answer is what the user
-  // confirmed, or nothing when cancelled; a dialog with no one to ask takes the proposal.
+  // (one of 1, 2, 4, 8), mirrored left to right, negative, the ink black. The answer is what the
+  // user confirmed, or nothing when cancelled; a dialog with no one to ask takes the proposal.
   struct PictureOptions {
     int scale = 1;
     bool mirrored = false;
     bool negative = false;
+    bool blackInk = false;
     bool operator==(const PictureOptions&) const = default;
   };
   virtual std::optional<PictureOptions> askPictureOptions(std::string_view formatName,

@@ -21,7 +21,9 @@ PictureOptionsDialog::PictureOptionsDialog(std::string_view formatName,
     : QDialog(parent),
       resolution_(new QComboBox(this)),
       mirrored_(new QCheckBox(QStringLiteral("Зеркально (слева направо)"), this)),
-      negative_(new QCheckBox(QStringLiteral("Негатив (краска и бумага меняются местами)"), this)) {
+      negative_(new QCheckBox(QStringLiteral("Негатив (краска и бумага меняются местами)"), this)),
+      blackInk_(
+          new QCheckBox(QStringLiteral("Чёрный (краска чёрная, как для плёнки и лазера)"), this)) {
   setWindowTitle(QStringLiteral("Параметры рисунка печати: ") +
                  QString::fromUtf8(formatName.data(), static_cast<qsizetype>(formatName.size())));
   setObjectName(QStringLiteral("PictureOptionsDialog"));
@@ -35,6 +37,7 @@ PictureOptionsDialog::PictureOptionsDialog(std::string_view formatName,
   resolution_->setCurrentIndex(proposedAt >= 0 ? proposedAt : 0);
   mirrored_->setChecked(proposed.mirrored);
   negative_->setChecked(proposed.negative);
+  blackInk_->setChecked(proposed.blackInk);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Разрешение:"), resolution_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -46,11 +49,13 @@ PictureOptionsDialog::PictureOptionsDialog(std::string_view formatName,
   layout->addLayout(form);
   layout->addWidget(mirrored_);
   layout->addWidget(negative_);
+  layout->addWidget(blackInk_);
   layout->addWidget(buttons);
 }
 
 UserDialogs::PictureOptions PictureOptionsDialog::options() const {
-  return {resolution_->currentData().toInt(), mirrored_->isChecked(), negative_->isChecked()};
+  return {resolution_->currentData().toInt(), mirrored_->isChecked(), negative_->isChecked(),
+          blackInk_->isChecked()};
 }
 
 }  // namespace velmo::qt

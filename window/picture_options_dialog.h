@@ -7,8 +7,8 @@
 #include "platform/user_dialogs.h"
 
 // The options step of saving the seal as PNG, SVG or PDF: the resolution (466 dots to the inch
-// times 1, 2, 4 or 8), mirrored, negative. It only shows the proposal and gives back what the
-// user confirmed; the choices and what is remembered are the core's.
+// times 1, 2, 4 or 8), mirrored, negative, black ink. It only shows the proposal and gives back
+// what the user confirmed; the choices and what is remembered are the core's.
 namespace velmo::qt {
 
 class PictureOptionsDialog final : public QDialog {
@@ -23,6 +23,7 @@ class PictureOptionsDialog final : public QDialog {
   QComboBox* resolution_;
   QCheckBox* mirrored_;
   QCheckBox* negative_;
+  QCheckBox* blackInk_;
 };
 
 }  // namespace velmo::qt

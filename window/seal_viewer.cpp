@@ -1,17 +1,49 @@
 #include "window/seal_viewer.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace velmo::qt {
+
+namespace {
+
+const QString measuredDotsPerInchKey = QStringLiteral("viewer/measuredDotsPerInch");
+constexpr double keyZoomStep = 1.25;
+constexpr double markRadius = 14.0;
+
+QSettings userSettings() {
+  return QSettings(QStringLiteral("Velmo"), QStringLiteral("velmo"));
+}
+
+// The bar the user lays a ruler on, rulerBarPixels screen pixels long.
+class RulerBar final : public QWidget {
+ public:
+  explicit RulerBar(QWidget* parent) : QWidget(parent) {
+    setFixedSize(SealViewer::rulerBarPixels + 20, 28);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(QRect(10, 8, SealViewer::rulerBarPixels, 12), Qt::black);
+  }
+};
+
+}  // namespace
 
 ZoomView::ZoomView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(200, 200);
@@ -62,6 +94,19 @@ void ZoomView::zoomAbout(double zoom, QPointF anchor) {
   emit zoomChanged(zoom_);
 }
 
+void ZoomView::setMark(std::optional<QPointF> imagePoint) {
+  mark_ = imagePoint;
+  if (mark_) {
+    const QPointF shown = offset_ + *mark_ * zoom_;
+    if (!rect().contains(shown.toPoint())) {
+      // The marked place comes into the middle of the view.
+      fitting_ = false;
+      offset_ += QPointF(width() / 2.0, height() / 2.0) - shown;
+    }
+  }
+  update();
+}
+
 void ZoomView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0x60, 0x60, 0x60));
@@ -81,6 +126,19 @@ void ZoomView::paintEvent(QPaintEvent*) {
     // At 1:1 and above every image pixel is a sharp square.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(offset_, shown), image_);
+  }
+  if (mark_) {
+    const QPointF centre = offset_ + (*mark_ + QPointF(0.5, 0.5)) * zoom_;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] :
+         {std::pair{QColor(Qt::white), 5.0}, {QColor(Qt::red), 2.5}}) {
+      painter.setPen(QPen(colour, width));
+      painter.drawEllipse(centre, markRadius, markRadius);
+      painter.drawLine(centre - QPointF(markRadius * 1.6, 0), centre - QPointF(markRadius, 0));
+      painter.drawLine(centre + QPointF(markRadius, 0), centre + QPointF(markRadius * 1.6, 0));
+      painter.drawLine(centre - QPointF(0, markRadius * 1.6), centre - QPointF(0, markRadius));
+      painter.drawLine(centre + QPointF(0, markRadius), centre + QPointF(0, markRadius * 1.6));
+    }
   }
 }
 
@@ -148,6 +206,10 @@ SealViewer::SealViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   addButton("trueSize", QStringLiteral("Истинный размер"),
             QStringLiteral("Печать такой величины, какой она выйдет на бумаге"),
             [this] { view_->setZoom(trueSizeZoom()); });
+  addButton("measureScreen", QStringLiteral("Размер экрана…"),
+            QStringLiteral("Измерить линейкой полосу на экране, если истинный размер не совпадает "
+                           "с бумагой"),
+            [this] { measureScreen(); });
   buttons->addStretch();
   buttons->addWidget(zoomLabel_);
   auto* layout = new QVBoxLayout(this);
@@ -156,15 +218,98 @@ SealViewer::SealViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(view_, &ZoomView::zoomChanged, this, [this](double zoom) {
     zoomLabel_->setText(QStringLiteral("%1 %").arg(std::lround(zoom * 100)));
   });
-  view_->setToolTip(
-      QStringLiteral("Колесо мыши: увеличить или уменьшить; перетаскивание: сдвинуть вид"));
+  view_->setToolTip(QStringLiteral(
+      "Колесо мыши или + и -: увеличить или уменьшить; 0: вся печать; 1: 1:1; перетаскивание: "
+      "сдвинуть вид; Esc: закрыть"));
+  view_->setFocusPolicy(Qt::StrongFocus);
   resize(820, 860);
 }
 
-double SealViewer::trueSizeZoom() const {
+double SealViewer::screenDotsPerInch() const {
+  if (const std::optional<double> measured = measuredDotsPerInch()) {
+    return *measured;
+  }
   const QScreen* shownOn = screen();
-  const double dotsPerInch = shownOn != nullptr ? shownOn->physicalDotsPerInch() : 96.0;
-  return dotsPerInch / sealPixelsPerInch;
+  return shownOn != nullptr ? shownOn->physicalDotsPerInch() : 96.0;
+}
+
+double SealViewer::trueSizeZoom() const {
+  return screenDotsPerInch() / sealPixelsPerInch;
+}
+
+std::optional<double> SealViewer::measuredDotsPerInch() {
+  bool read = false;
+  const double dotsPerInch = userSettings().value(measuredDotsPerInchKey).toDouble(&read);
+  return read && dotsPerInch > 0 ? std::optional<double>(dotsPerInch) : std::nullopt;
+}
+
+void SealViewer::setMeasuredDotsPerInch(std::optional<double> dotsPerInch) {
+  QSettings settings = userSettings();
+  if (dotsPerInch) {
+    settings.setValue(measuredDotsPerInchKey, *dotsPerInch);
+  } else {
+    settings.remove(measuredDotsPerInchKey);
+  }
+}
+
+void SealViewer::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      view_->setZoom(view_->zoom() * keyZoomStep);
+      break;
+    case Qt::Key_Minus:
+      view_->setZoom(view_->zoom() / keyZoomStep);
+      break;
+    case Qt::Key_0:
+      view_->zoomToFit();
+      break;
+    case Qt::Key_1:
+      view_->setZoom(1.0);
+      break;
+    case Qt::Key_Escape:
+      close();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void SealViewer::measureScreen() {
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("measureScreenDialog"));
+  dialog.setWindowTitle(QStringLiteral("Размер экрана"));
+  auto* hint =
+      new QLabel(QStringLiteral("Приложите линейку к чёрной полосе и введите её длину:"), &dialog);
+  auto* length = new QDoubleSpinBox(&dialog);
+  length->setObjectName(QStringLiteral("barLength"));
+  length->setRange(20.0, 400.0);
+  length->setDecimals(1);
+  length->setSuffix(QStringLiteral(" мм"));
+  length->setValue(rulerBarPixels * 25.4 / screenDotsPerInch());
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Запомнить"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Reset)->setText(QStringLiteral("Как сообщает экран"));
+  buttons->button(QDialogButtonBox::Reset)
+      ->setToolTip(QStringLiteral("Забыть измеренное и брать размер, который сообщает экран"));
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, &dialog, [&dialog] {
+    setMeasuredDotsPerInch(std::nullopt);
+    dialog.reject();
+  });
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(hint);
+  layout->addWidget(new RulerBar(&dialog));
+  layout->addWidget(length);
+  layout->addWidget(buttons);
+  if (dialog.exec() == QDialog::Accepted) {
+    setMeasuredDotsPerInch(rulerBarPixels * 25.4 / length->value());
+  }
 }
 
 }  // namespace velmo::qt

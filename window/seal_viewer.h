@@ -3,11 +3,14 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
-// The large view of the working canvas: a resizable window "Просмотр" that zooms and pans,
-// and reduces smoothly below 1:1 so that thin texts and white scratches stay visible.
+// The large view of the working canvas: a resizable window "Просмотр" that zooms and pans
+// (also with the keys +, -, 0 for the whole seal and 1 for 1:1; Escape closes it), reduces
+// smoothly below 1:1 so that thin texts and white scratches stay visible, and marks the place
+// of a finding of the checks.
 namespace velmo::qt {
 
 // The seal's own resolution: 768 pixels make the seal at 466 pixels per inch.
@@ -35,6 +38,9 @@ class ZoomView : public QWidget {
   void setZoom(double zoom);
   // A zoom that keeps the image point under `anchor` where it is.
   void zoomAbout(double zoom, QPointF anchor);
+  // A ring round an image point, kept in view; nothing takes the mark away.
+  void setMark(std::optional<QPointF> imagePoint);
+  const std::optional<QPointF>& mark() const { return mark_; }
 
   static constexpr double minimumZoom = 0.05;
   static constexpr double maximumZoom = 32.0;
@@ -59,6 +65,7 @@ class ZoomView : public QWidget {
   QPointF offset_;
   QPointF dragFrom_;
   bool dragging_ = false;
+  std::optional<QPointF> mark_;
 };
 
 class SealViewer : public QWidget {
@@ -68,10 +75,25 @@ class SealViewer : public QWidget {
 
   ZoomView& view() const { return *view_; }
   void setImage(QImage image) { view_->setImage(std::move(image)); }
-  // The zoom at which the seal shows at its true size on this screen.
+  // The zoom at which the seal shows at its true size on this screen: by the resolution the
+  // user measured with a ruler (kept in the user's settings), or else the one the screen reports.
   double trueSizeZoom() const;
+  // The measured resolution, dots per inch; nothing until the user measured one.
+  static std::optional<double> measuredDotsPerInch();
+  static void setMeasuredDotsPerInch(std::optional<double> dotsPerInch);
+  // The screen's resolution as true size uses it.
+  double screenDotsPerInch() const;
+
+  // The length in millimetres the user measures on a bar of this many screen pixels.
+  static constexpr int rulerBarPixels = 400;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // "Размер экрана…": the user measures a bar on the screen with a ruler.
+  void measureScreen();
+
   ZoomView* view_;
   QLabel* zoomLabel_;
 };

@@ -75,6 +75,15 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
       QStringLiteral("Просмотр печати в большом окне (также двойной щелчок по печати)"));
   viewerButton_->setGeometry(form_.Button8.bounds.right + 4, render.top, 22, render.height());
   connect(viewerButton_, &QToolButton::clicked, this, [this] { showViewer(); });
+  checkButton_ = new QToolButton(&window_);
+  checkButton_->setObjectName(QStringLiteral("checkButton"));
+  checkButton_->setText(QStringLiteral("Проверка"));
+  checkButton_->setToolTip(QStringLiteral(
+      "Проверить, можно ли изготовить печать: размеры, ободок, высота букв, тонкие линии и "
+      "просветы"));
+  // Right of "Сразу", under the ink sliders, where the seal page has room.
+  checkButton_->setGeometry(form_.Button8.bounds.right + 4, form_.Gauge2.bounds.top - 2, 92, 22);
+  connect(checkButton_, &QToolButton::clicked, this, [this] { showChecks(); });
   renderAtOnce_ = new QCheckBox(QStringLiteral("Сразу"), &window_);
   renderAtOnce_->setObjectName(QStringLiteral("renderAtOnce"));
   renderAtOnce_->setToolTip(QStringLiteral(
@@ -88,6 +97,7 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
   if (QWidget* exportButton = window_.widgetFor(form_.Button8)) {
     QWidget::setTabOrder(exportButton, viewerButton_);
     QWidget::setTabOrder(viewerButton_, renderAtOnce_);
+    QWidget::setTabOrder(renderAtOnce_, checkButton_);
   }
 
   // The mark of a preview that no longer shows the design.
@@ -102,6 +112,14 @@ WindowCommands::WindowCommands(FormWindow& window, TForm1& form)
         "Нажмите «Создать!» (F5)."));
     staleMark_->adjustSize();
     staleMark_->move(2, 2);
+    previewMark_ = new QLabel(QStringLiteral("◎"), preview);
+    previewMark_->setObjectName(QStringLiteral("previewFindingMark"));
+    previewMark_->setAlignment(Qt::AlignCenter);
+    previewMark_->setStyleSheet(
+        QStringLiteral("color: red; background: transparent; font-size: 20px; font-weight: bold;"));
+    previewMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    previewMark_->resize(24, 24);
+    previewMark_->hide();
   }
 
   // The ink sliders' positions, each in the row below its slider.
@@ -218,6 +236,8 @@ void WindowCommands::undoOrRedo(bool undo) {
 void WindowCommands::showState() {
   const bool sealPage = form_.Button6.visible;
   viewerButton_->setVisible(sealPage);
+  checkButton_->setVisible(sealPage);
+  placePreviewMark();
   renderAtOnce_->setVisible(sealPage);
   for (const auto& [bar, value] : sliderValues_) {
     value->setText(QString::number(bar->position));
@@ -238,6 +258,9 @@ void WindowCommands::showState() {
   if (viewer_ && viewer_->isVisible()) {
     viewer_->setImage(toQImage(form_.Image5.canvas.bitmap()));
   }
+  if (checks_ && checks_->isVisible()) {
+    checks_->followSeal();
+  }
 }
 
 void WindowCommands::showViewer() {
@@ -253,6 +276,50 @@ void WindowCommands::showViewer() {
   viewer_->show();
   viewer_->raise();
   viewer_->activateWindow();
+}
+
+void WindowCommands::showChecks() {
+  if (!checks_) {
+    checks_ = new CheckPanel(form_, nullptr);
+    checks_->setWindowIcon(window_.windowIcon());
+    connect(checks_, &CheckPanel::placeChosen, this, &WindowCommands::markPlace);
+  }
+  checks_->show();
+  checks_->raise();
+  checks_->runChecks();
+}
+
+void WindowCommands::markPlace(std::optional<QPointF> canvasPoint) {
+  markedPlace_ = canvasPoint;
+  if (canvasPoint) {
+    showViewer();
+  }
+  if (viewer_) {
+    viewer_->view().setMark(canvasPoint);
+  }
+  placePreviewMark();
+  if (checks_ && canvasPoint) {
+    checks_->raise();
+  }
+}
+
+void WindowCommands::placePreviewMark() {
+  if (previewMark_ == nullptr) {
+    return;
+  }
+  const PreviewWindow shown = form_.previewWindow();
+  const double side = form_.Image6.bounds.width();
+  if (!markedPlace_ || !form_.Image6.visible) {
+    previewMark_->hide();
+    return;
+  }
+  // The preview shows the whole canvas reduced, or a window of its own size at full scale.
+  const QPointF at = shown.zoomed ? *markedPlace_ - QPointF(shown.left, shown.top)
+                                  : *markedPlace_ * (side / kCanvasSide);
+  previewMark_->move(static_cast<int>(at.x()) - previewMark_->width() / 2,
+                     static_cast<int>(at.y()) - previewMark_->height() / 2);
+  previewMark_->setVisible(at.x() >= 0 && at.y() >= 0 && at.x() < side && at.y() < side);
+  previewMark_->raise();
 }
 
 void WindowCommands::setRenderAtOnce(bool on) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "window/check_panel.h"
 #include "window/seal_viewer.h"
 
 class QAction;
@@ -14,7 +15,8 @@ class QToolButton;
 
 // What the main window does around its controls, as desktop programs do: the keyboard
 // commands, the undo steps, the question before unsaved work is lost, the mark on a preview
-// that no longer shows the design, "Сразу" and the large view of the seal.
+// that no longer shows the design, "Сразу", the large view of the seal and "Проверка" with
+// the places of its findings marked on both views.
 namespace velmo::qt {
 
 class FormWindow;
@@ -33,6 +35,9 @@ class WindowCommands : public QObject {
   // The large view of the seal, made when first shown.
   SealViewer* viewer() const { return viewer_; }
   void showViewer();
+  // "Проверка", made when first shown.
+  CheckPanel* checks() const { return checks_; }
+  void showChecks();
   // Records the typing that waits for its pause (the window test and undo use it).
   void settleTyping();
 
@@ -51,6 +56,9 @@ class WindowCommands : public QObject {
   void showState();
   bool askBeforeClosing();
   void setRenderAtOnce(bool on);
+  // A finding's place marked in the large view and on the preview.
+  void markPlace(std::optional<QPointF> canvasPoint);
+  void placePreviewMark();
 
   FormWindow& window_;
   TForm1& form_;
@@ -59,10 +67,14 @@ class WindowCommands : public QObject {
   bool closeConfirmed_ = false;
   QCheckBox* renderAtOnce_ = nullptr;
   QToolButton* viewerButton_ = nullptr;
+  QToolButton* checkButton_ = nullptr;
+  QLabel* previewMark_ = nullptr;
+  std::optional<QPointF> markedPlace_;
   QLabel* staleMark_ = nullptr;
   std::vector<std::pair<const TrackBar*, QLabel*>> sliderValues_;
   std::vector<QLabel*> centreTitles_;
   QPointer<SealViewer> viewer_;
+  QPointer<CheckPanel> checks_;
 };
 
 // The user setting of "Сразу" (QSettings), off until the user turns it on.

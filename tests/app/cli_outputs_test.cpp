@@ -77,13 +77,16 @@ int inkPixels(const Bitmap& bmp) {
   return ink;
 }
 
-// The traced start design, plain, mirrored and negative, against the BMP of the same
-// engraving: the curves follow the pixels' edges within a small measured margin (about 1 %
+// The traced start design, plain, mirrored and negative over the whole square, against the BMP of
+// the same engraving: the curves follow the pixels' edges within a small measured margin (about 1 %
 // of the ink's pixels differ, all on edges), and the BMP of the engraving is itself exact.
 TEST(CliOutputs, VectorsDrawnAt768MatchTheSeal) {
   TemporaryFolder folder;
   const std::vector<std::vector<std::string>> engravings = {
-      {}, {"--mirror"}, {"--negative"}, {"--mirror", "--negative"}};
+      {},
+      {"--mirror"},
+      {"--negative-margin", "square", "--negative"},
+      {"--mirror", "--negative-margin", "square", "--negative"}};
   ASSERT_EQ(cli({"render", "-o", folder.file("plain.bmp")}), 0);
   const Bitmap plain = loaded(folder.file("plain.bmp"));
   const int plainInk = inkPixels(plain);

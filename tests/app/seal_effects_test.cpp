@@ -230,8 +230,8 @@ TEST_F(SealEffectsTest, SaveButtonWritesTheChosenFile) {
     form.Button8.click();
     EXPECT_EQ(fs::exists(target), press == 2);
   }
-  EXPECT_EQ(dialogs.asked,
-            std::vector<std::string>(3, "save BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf bmp"));
+  EXPECT_EQ(dialogs.asked, std::vector<std::string>(
+                               3, "save BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf|EPS|*.eps bmp"));
   std::string bytes;
   {
     std::ifstream in(target, std::ios::binary);

@@ -40,7 +40,7 @@ class TypedDialogs final : public UserDialogs {
   std::optional<TypedFileName> saveFileOfType(std::string_view title, std::string_view filter,
                                               std::string_view) override {
     EXPECT_EQ(title, cp1251(u8"Сохранение печати"));
-    EXPECT_EQ(filter, "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf");
+    EXPECT_EQ(filter, "BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf|EPS|*.eps");
     return file;
   }
   std::optional<PictureOptions> askPictureOptions(std::string_view format,
@@ -75,6 +75,8 @@ TEST(AskSealPicture, ChosenTypeDecidesFormatAndExtension) {
       {"/d/seal.png", 2, "/d/seal.png.svg", SealFormat::Svg, true},
       {"/d.x/seal", 3, "/d.x/seal.pdf", SealFormat::Pdf, true},
       {"/d/seal.pdf", -1, "/d/seal.pdf", SealFormat::Pdf, true},
+      {"/d/seal", 4, "/d/seal.eps", SealFormat::Eps, true},
+      {"/d/seal.EPS", -1, "/d/seal.EPS", SealFormat::Eps, true},
       {"/d/seal", -1, "/d/seal", SealFormat::Bmp, false},
   };
   for (const auto& c : cases) {
@@ -134,6 +136,24 @@ TEST(AskSealPicture, OptionsAreRemembered) {
                 {1, false, false}, {4, true, false}, {8, true, true}, {2, true, true}}));
   // Another run reads the same settings.
   EXPECT_EQ(loadSealPictureChoices(settings), (SealPictureChoices{8, 2, {true, true}}));
+}
+
+// "Чёрный" is confirmed with the other options, carried by the request and proposed again.
+TEST(AskSealPicture, BlackInkIsRemembered) {
+  TypedDialogs dialogs;
+  MemorySettings settings;
+  dialogs.file = UserDialogs::TypedFileName{"seal", 4};
+  dialogs.optionAnswers = {PictureOptions{4, false, true, true}};
+  const std::optional<SealPictureRequest> eps = askSealPicture(dialogs, settings);
+  ASSERT_TRUE(eps);
+  EXPECT_TRUE(eps->engraving.blackInk);
+  EXPECT_TRUE(eps->engraving.negative);
+  EXPECT_EQ(eps->engraving.negativeMargin, kDefaultNegativeMargin);
+  dialogs.file = UserDialogs::TypedFileName{"seal", 1};
+  ASSERT_TRUE(askSealPicture(dialogs, settings));
+  EXPECT_EQ(dialogs.optionFormats, (std::vector<std::string>{"EPS", "PNG"}));
+  EXPECT_TRUE(dialogs.proposed.back().blackInk);
+  EXPECT_TRUE(loadSealPictureChoices(settings).engraving.blackInk);
 }
 
 // A remembered value that is no offered choice (edited by hand, or from another version)

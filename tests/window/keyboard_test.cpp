@@ -58,9 +58,10 @@ QStringList expectedStops(TForm1& form) {
       default:
         break;
     }
-    // The window's own two controls beside "Создать!" follow the export button.
+    // The window's own three controls beside "Создать!" follow the export button.
     if (control == &form.Button8) {
-      stops.append({QStringLiteral("viewerButton"), QStringLiteral("renderAtOnce")});
+      stops.append({QStringLiteral("viewerButton"), QStringLiteral("renderAtOnce"),
+                    QStringLiteral("checkButton")});
     }
   }
   return stops;

@@ -155,6 +155,39 @@ class SealSaveDialogTest : public QObject {
     QVERIFY(!QFile::exists(png));
   }
 
+  // EPS is a type of its own, and "Чёрный" in the options writes the ink black.
+  void epsWithBlackInk() {
+    const QString eps = QDir(folder_.path()).filePath("black.eps");
+    QtDialogs dialogs;
+    TForm1 form(*fonts_, dialogs);
+    QtSettings settings;
+    form.setUserSettings(settings);
+    form.Button3Click();
+    form.Button6Click();
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+      whenShown<velmo::qt::PictureOptionsDialog>([](velmo::qt::PictureOptionsDialog& options) {
+        QCheckBox* black = nullptr;
+        for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
+          if (box->text().startsWith(QStringLiteral("Чёрный"))) {
+            black = box;
+          }
+        }
+        QVERIFY(black != nullptr);
+        QVERIFY(!black->isChecked());
+        black->setChecked(true);
+        QVERIFY(options.options().blackInk);
+        options.accept();
+      });
+      chooseTypeAndName(dialog, folder_.path(), 4, "black");
+    });
+    form.Button8Click();
+    QFile written(eps);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+    QVERIFY(bytes.contains("\n0 g\n"));
+  }
+
  private:
   QTemporaryDir config_;
   QTemporaryDir folder_;

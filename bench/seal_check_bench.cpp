@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include "app/main_window.h"
+#include "app/seal_check.h"
+#include "app/sharp_seal.h"
+#include "bench/bench_stand_ins.h"
+#include "platform/font_catalogue.h"
+
+namespace velmo {
+namespace {
+
+using NoDialogs = bench::CancellingDialogs;
+
+// The start design's seal as "Создать!" leaves it.
+struct DrawnSeal {
+  DrawnSeal() {
+    form.Button3Click();
+    form.Button6Click();
+  }
+  FontCatalogue fonts;
+  NoDialogs dialogs;
+  TForm1 form{fonts, dialogs};
+};
+
+// Drawing the seal four times finer, which every check begins with: the yardstick of the checks.
+void BM_SealCheckDrawOnly(benchmark::State& state) {
+  DrawnSeal seal;
+  for (auto _ : state) {
+    const Bitmap fine = sharpSeal(seal.form, kCheckScale);
+    benchmark::DoNotOptimize(fine.pixel(0, 0));
+  }
+}
+BENCHMARK(BM_SealCheckDrawOnly)->Unit(benchmark::kMillisecond);
+
+// The whole check of the start design under each rule set (0 gost, 1 polymer, 2 rubber): the
+// four-fold seal drawn, its lines (and under polymer its gaps) opened by a disc, the rings
+// measured from their fonts.
+void BM_SealCheck(benchmark::State& state) {
+  DrawnSeal seal;
+  const RuleSet rules = *builtInRules(kBuiltInRules[static_cast<std::size_t>(state.range(0))]);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(checkFormSeal(seal.form, rules).size());
+  }
+}
+BENCHMARK(BM_SealCheck)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "paint/distance_map.h"
+
+namespace velmo {
+
+// A stretch of a set narrower than asked: where it is widest (the pixel deepest inside the
+// set) and how wide it is there, in pixels.
+struct NarrowRun {
+  int x = 0;
+  int y = 0;
+  double width = 0;
+};
+
+// The runs of the set narrower than `width` pixels: its pixels that no disc of that diameter
+// lying in the set covers (the set less its opening by the disc), in 8-connected pieces. A
+// piece counts only when it stretches more than twice the width, so the corners a disc cannot
+// reach at a stroke's end or a right angle are not runs. edgeIsOutside as for the distances.
+std::vector<NarrowRun> narrowRuns(const PixelMask& set, double width, bool edgeIsOutside);
+
+}  // namespace velmo
