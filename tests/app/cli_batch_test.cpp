@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -357,7 +359,35 @@ TEST_F(CliBatchTest, BatchRunsCountAndKeep) {
 
 // Protects the proof sheet: every seal made or kept, 20 to an A4 page, each under its file's
 // name, in a PDF that poppler reads; only a PDF may be asked for, and nothing is left behind.
+// Sets a variable of the environment for the runs of one test, and puts back what was there.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST_F(CliBatchTest, SheetLaysEverySealOnA4Pages) {
+  // The sanitizer build's runs: cairo's cached fonts are no leak of ours (see the file).
+  const ScopedEnvironment unwind("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
+  const ScopedEnvironment suppressions(
+      "LSAN_OPTIONS", "suppressions=" VELMO_SOURCE_ROOT "/tests/app/cairo_text.lsan.supp");
   const std::string templ = designFile(defaultDesign(), "template.v61");
   std::string rows = "file,Edit1\n";
   for (int i = 1; i <= 21; ++i) {
