@@ -2,10 +2,10 @@
 // end and what an interruption leaves.
 #include <unistd.h>
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@
 #include "platform/cp1251.h"
 #include "platform/plural.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 #include "platform/worker_processes.h"
 
 namespace velmo {
@@ -99,9 +100,11 @@ std::optional<std::pair<std::size_t, SealOutcome>> decodeOutcome(std::string_vie
   return std::pair{job, std::move(outcome)};
 }
 
+// Whether anything is there, a link to nothing included.
 bool exists(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
+  std::error_code error;
+  return std::filesystem::exists(
+      std::filesystem::symlink_status(system_files::pathOf(path), error));
 }
 
 // The run's seals and what became of each.
@@ -170,14 +173,14 @@ class Batch {
 
   // A proof's 768-pixel PNG is kept in a folder of the run's own until the sheet is written.
   bool makeProofFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-proofs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const std::filesystem::path folder = system_files::makeTemporaryFolder("velmo-proofs");
+    if (folder.empty()) {
       writeError("velmo-cli: " + *options_.sheet +
                  ": не удалось создать папку для листа проверки (" +
                  cp1251ToUtf8(fileErrorMessage(errno)) + ")\n");
       return false;
     }
-    proofFolder_ = pattern;
+    proofFolder_ = system_files::utf8Of(folder);
     return true;
   }
 
@@ -188,7 +191,8 @@ class Batch {
     return SealPictureRequest{proofFile(job), SealFormat::Png, 1, {}};
   }
   std::string proofFile(std::size_t job) const {
-    return (std::filesystem::path(proofFolder_) / (std::to_string(job) + ".png")).string();
+    return system_files::utf8Of(system_files::pathOf(proofFolder_) /
+                                (std::to_string(job) + ".png"));
   }
 
   SealOutcome make(std::size_t job) const {

@@ -25,6 +25,7 @@
 #include "params/csv_table.h"
 #include "params/excerpt.h"
 #include "platform/font_catalogue.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 namespace {
@@ -365,16 +366,17 @@ int renderOne(const CommandLine& line) {
 // that fails is reported under its name and the others are still made.
 int renderMany(const CommandLine& line) {
   const SealFormat format = line.format.value_or(SealFormat::Png);
-  const std::filesystem::path folder(*line.output);
+  const std::filesystem::path folder = system_files::pathOf(*line.output);
   if (!prepareOutputFolder(folder)) {
     return kFailed;
   }
   std::vector<SealJob> jobs;
   std::map<std::string, std::string> madeFrom;  // output file -> the design that makes it
   for (const std::string& design : line.files) {
-    const std::string name = safeFileName(std::filesystem::path(design).stem().string());
-    const std::string output =
-        (folder / (name + "." + std::string(sealFormatExtension(format)))).string();
+    const std::string name =
+        safeFileName(system_files::utf8Of(system_files::pathOf(design).stem()));
+    const std::string output = system_files::utf8Of(
+        folder / system_files::pathOf(name + "." + std::string(sealFormatExtension(format))));
     if (const auto [earlier, fresh] = madeFrom.emplace(output, design); !fresh) {
       const std::string refusal =
           "печать " + output + " уже делается из " + earlier->second + ", этот макет пропущен";
@@ -737,7 +739,7 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return velmo::run(std::vector<std::string>(argv + 1, argv + argc));
+    return velmo::run(velmo::system_files::programArguments(argc, argv));
   } catch (const std::bad_alloc&) {
     std::cerr << "velmo-cli: Не хватает памяти.\n";
     return 2;

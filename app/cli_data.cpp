@@ -22,6 +22,7 @@
 #include "platform/font_catalogue.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -37,7 +38,7 @@ void printFailure(std::string_view message) {
 // The whole file, or the toolkit's message for why it cannot be read (in UTF-8). Only a
 // regular file is read, and one longer than the limit is refused from its length at once.
 Result<std::string> readDataFile(const std::string& path) {
-  Result<RegularFile> file = RegularFile::open(path);
+  Result<RegularFile> file = RegularFile::open(system_files::pathOf(path));
   if (!file) {
     return Error{cp1251ToUtf8(file.error())};
   }
@@ -295,7 +296,7 @@ bool prepareOutputFolder(const std::filesystem::path& folder) {
   }
   std::filesystem::create_directories(folder, error);
   if (error) {
-    printFailure(folder.string() + ": папку не удалось создать (" +
+    printFailure(system_files::utf8Of(folder) + ": папку не удалось создать (" +
                  cp1251ToUtf8(fileErrorMessage(error.value())) + ")");
     return false;
   }
@@ -370,7 +371,7 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
     return kFailed;
   }
   if (!merge.settleColumns() ||
-      !prepareOutputFolder(std::filesystem::path(pattern.value().fill([](const std::string&) {
+      !prepareOutputFolder(system_files::pathOf(pattern.value().fill([](const std::string&) {
                              return "_";
                            })).parent_path())) {
     return kFailed;

@@ -13,6 +13,9 @@
 #include "picture/picture_import.h"
 #include "platform/cp1251.h"
 #include "platform/failure_message.h"
+#include "platform/system_files.h"
+#include "render/centre_block.h"
+#include "render/frame_band.h"
 
 namespace velmo {
 
@@ -68,9 +71,8 @@ std::optional<std::string> choosePicture(UserDialogs& dialogs, std::string_view 
 
 std::vector<std::filesystem::path> TForm1::programPictureFolders() {
   std::vector<std::filesystem::path> folders;
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
+  const std::filesystem::path program = system_files::programFile();
+  if (!program.empty()) {
     folders.push_back(program.parent_path() / "assets");
     folders.push_back(program.parent_path() / ".." / "share" / "velmo");
   }

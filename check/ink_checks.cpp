@@ -2,6 +2,7 @@
 // narrowest line a workshop can make: its size, its rim, and its narrow lines and gaps.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,7 @@ class InkChecker {
     };
     std::vector<Crossing> crossings;
     for (int ray = 0; ray < kRimRays; ++ray) {
-      const double angle = 2 * M_PI * ray / kRimRays;
+      const double angle = 2 * std::numbers::pi * ray / kRimRays;
       const double dx = std::cos(angle);
       const double dy = std::sin(angle);
       int run = 0;

@@ -108,14 +108,16 @@ endfunction()
 
 # Every source of the current folder is in its list (or named as built elsewhere), and no
 # *.cmake fragment of the earlier layout is left: a source merged in but listed nowhere would
-# otherwise drop out of the build without a word.
+# otherwise drop out of the build without a word. Another system's back-end files
+# (*_posix.cpp, *_windows.cpp) are listed in the same place under ${VELMO_SYSTEM}.
 function(velmo_check_listed listed)
   file(GLOB present CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
   file(RELATIVE_PATH folder ${VELMO_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(file IN LISTS present)
-    if(NOT file IN_LIST listed)
+    string(REGEX REPLACE "_(posix|windows)\\.cpp$" "_${VELMO_SYSTEM}.cpp" ours ${file})
+    if(NOT file IN_LIST listed AND NOT ours IN_LIST listed)
       message(FATAL_ERROR "${folder}/${file} is in no list of ${folder}/CMakeLists.txt: add it "
                           "(a *.cmake fragment's sources go into the list, the fragment goes)")
     endif()
@@ -155,11 +157,16 @@ velmo_expose(velmo_test_support INTERFACE tests tools)
 target_compile_options(velmo_test_support INTERFACE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
-# velmo_folder_tests(name SOURCES ... LIBS ...): the test program of one tests/<folder>/, every
-# test labelled "core" so that the sanitizer build can run just those.
+# velmo_folder_tests(name SOURCES ... [POSIX_ONLY ...] LIBS ...): the test program of one
+# tests/<folder>/, every test labelled "core" so that the sanitizer build can run just those.
+# POSIX_ONLY sources test what only a POSIX system has and are left out of the Windows build.
 function(velmo_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;POSIX_ONLY;LIBS" ${ARGN})
+  if(WIN32)
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${ARG_POSIX_ONLY})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main
                                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE
@@ -167,5 +174,5 @@ function(velmo_folder_tests name)
     VELMO_SOURCE_ROOT="${VELMO_SOURCE_ROOT}")
   # A test that hangs (a FIFO waited on) fails instead of stopping the run.
   gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT 300 DISCOVERY_TIMEOUT 60)
-  velmo_check_listed("${ARG_SOURCES}")
+  velmo_check_listed("${ARG_SOURCES};${ARG_POSIX_ONLY}")
 endfunction()

@@ -5,6 +5,7 @@
 #include "params/design_file.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -18,7 +19,7 @@ Result<void> saveDesignFile(const std::string& path, const DesignRecord& record)
 
 Result<DesignRecord> loadDesignFile(const std::string& path) {
   // A FIFO or a device is refused at once rather than waited on; so is a folder.
-  Result<RegularFile> file = RegularFile::open(path);
+  Result<RegularFile> file = RegularFile::open(system_files::pathOf(path));
   if (!file) {
     return Error{file.error()};
   }

@@ -5,6 +5,7 @@
 #include "picture/picture_decoder.h"
 #include "platform/cp1251.h"
 #include "platform/regular_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -14,9 +15,10 @@ namespace {
 // name's Windows-1251 bytes as UTF-8, which is how the window stores a chosen name, then the
 // bytes as they are, which is how earlier versions stored names that were UTF-8 already.
 std::vector<std::filesystem::path> fileSystemSpellings(const std::string& name) {
-  std::vector<std::filesystem::path> spellings{std::filesystem::path(cp1251ToUtf8(name))};
-  if (spellings.front().native() != name) {
-    spellings.emplace_back(name);
+  const std::string utf8 = cp1251ToUtf8(name);
+  std::vector<std::filesystem::path> spellings{system_files::pathOf(utf8)};
+  if (utf8 != name) {
+    spellings.push_back(system_files::pathOf(name));
   }
   return spellings;
 }
@@ -86,7 +88,7 @@ std::optional<std::filesystem::path> PictureLookup::find(const std::string& name
 }
 
 std::filesystem::path PictureLookup::resolve(const std::string& name) const {
-  return find(name).value_or(std::filesystem::path(cp1251ToUtf8(name)));
+  return find(name).value_or(system_files::pathOf(cp1251ToUtf8(name)));
 }
 
 std::optional<Result<PictureLookup::Bytes>> PictureLookup::read(const std::string& name) const {
@@ -120,7 +122,7 @@ Result<PictureLookup::Bytes> PictureLookup::readResolved(const std::string& name
   if (std::optional<Result<Bytes>> found = read(name)) {
     return std::move(*found);
   }
-  return readPictureFile(std::filesystem::path(cp1251ToUtf8(name)));
+  return readPictureFile(system_files::pathOf(cp1251ToUtf8(name)));
 }
 
 }  // namespace velmo

@@ -1,11 +1,16 @@
 #include "platform/failure_message.h"
 
 #include "platform/cp1251.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
+std::string shownFileName(const std::string& fileName) {
+  return utf8ToCp1251(fileName);
+}
+
 std::string shownFileName(const std::filesystem::path& fileName) {
-  return utf8ToCp1251(fileName.string());
+  return shownFileName(system_files::utf8Of(fileName));
 }
 
 namespace {

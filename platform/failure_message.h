@@ -21,8 +21,9 @@ inline constexpr std::u8string_view saveSeal = u8"Не удалось сохра
 inline constexpr std::u8string_view print = u8"Не удалось напечатать печать";
 }  // namespace whatFailed
 
-// A name as the file system spells it (UTF-8), shown in a message: characters that
+// A name as the file system spells it (UTF-8, or a path), shown in a message: characters that
 // Windows-1251 lacks become '?'.
+std::string shownFileName(const std::string& fileName);
 std::string shownFileName(const std::filesystem::path& fileName);
 
 // "<what> «<file name>». <reason>." (the full stop added when the reason lacks it); the file name

@@ -1,9 +1,5 @@
 #include "platform/font_answers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -13,6 +9,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -47,12 +44,11 @@ std::vector<std::string> currentEnvironment() {
 }
 
 SourceStamp::Entry entryOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  system_files::FileStatus status;
+  if (!system_files::statusOf(system_files::pathOf(path), status)) {
     return {path};
   }
-  return {path, true, std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-          static_cast<std::int64_t>(status.st_size)};
+  return {path, true, status.modifiedNanoseconds, static_cast<std::int64_t>(status.size)};
 }
 
 // The record is a run of words: numbers in decimal and strings as their length, a colon and
@@ -251,15 +247,16 @@ SourceStamp stampAcrossScan(const std::vector<std::string>& before,
   std::vector<std::string> known = before;
   for (const std::string& top : before) {
     std::error_code error;
-    if (!std::filesystem::is_directory(top, error)) {
+    const std::filesystem::path folder = system_files::pathOf(top);
+    if (!std::filesystem::is_directory(folder, error)) {
       continue;
     }
     std::filesystem::recursive_directory_iterator walk(
-        top, std::filesystem::directory_options::skip_permission_denied, error);
+        folder, std::filesystem::directory_options::skip_permission_denied, error);
     for (const std::filesystem::recursive_directory_iterator end; !error && walk != end;
          walk.increment(error)) {
       if (walk->is_directory(error) && !walk->is_symlink(error)) {
-        known.push_back(walk->path().string());
+        known.push_back(system_files::utf8Of(walk->path()));
       }
     }
   }
@@ -364,19 +361,12 @@ bool writeFontAnswers(const std::filesystem::path& file, const FontAnswers& answ
       return false;
     }
   }
-  return replaceFile(file.string(), encodeFontAnswers(answers), Flush::No).ok();
+  return replaceFile(system_files::utf8Of(file), encodeFontAnswers(answers), Flush::No).ok();
 }
 
 std::filesystem::path defaultFontAnswersFile() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  const char* home = std::getenv("HOME");
-  std::error_code error;
-  std::filesystem::path folder;
-  if (cache != nullptr && *cache == '/') {
-    folder = cache;
-  } else if (home != nullptr && *home == '/' && std::filesystem::is_directory(home, error)) {
-    folder = std::filesystem::path(home) / ".cache";
-  } else {
+  const std::filesystem::path folder = system_files::userCacheFolder();
+  if (folder.empty()) {
     // No home folder to keep them under: the answers are not kept.
     return {};
   }

@@ -1,38 +1,33 @@
 #include "platform/regular_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <utility>
 
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
 Result<RegularFile> RegularFile::open(const std::filesystem::path& fileName, bool* notRegular) {
-  // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer. Reads of a regular
-  // file never wait whatever the flag says.
-  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int descriptor = system_files::openForReading(fileName);
   if (descriptor < 0) {
     return Error{fileErrorMessage(errno)};
   }
-  struct stat info {};
-  if (::fstat(descriptor, &info) != 0) {
+  system_files::FileStatus status;
+  if (!system_files::statusOf(descriptor, status)) {
     const int error = errno;
-    ::close(descriptor);
+    system_files::closeFile(descriptor);
     return Error{fileErrorMessage(error)};
   }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(descriptor);
+  if (!status.regular) {
+    system_files::closeFile(descriptor);
     if (notRegular != nullptr) {
       *notRegular = true;
     }
-    return Error{notARegularFileMessage(S_ISDIR(info.st_mode))};
+    return Error{notARegularFileMessage(status.folder)};
   }
-  return RegularFile(descriptor, static_cast<std::uint64_t>(info.st_size));
+  return RegularFile(descriptor, status.size);
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
@@ -50,10 +45,8 @@ Result<std::vector<std::uint8_t>> RegularFile::readUpTo(std::size_t limit) {
     if (filled == bytes.size()) {
       bytes.resize(std::min(limit, 2 * bytes.size()));
     }
-    const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
+    const std::int64_t got =
+        system_files::readSome(descriptor_, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       return Error{fileErrorMessage(errno)};
     }
@@ -68,7 +61,7 @@ Result<std::vector<std::uint8_t>> RegularFile::readUpTo(std::size_t limit) {
 
 bool RegularFile::close() {
   const int descriptor = std::exchange(descriptor_, -1);
-  return descriptor < 0 || ::close(descriptor) == 0;
+  return descriptor < 0 || system_files::closeFile(descriptor);
 }
 
 }  // namespace velmo

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,11 +13,16 @@ namespace velmo {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot make a temporary folder");
+    std::random_device random;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ = std::filesystem::temp_directory_path() /
+              ("velmo-test-" + std::to_string(random()) + std::to_string(random()));
+      if (std::filesystem::create_directory(path_, error)) {
+        return;
+      }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot make a temporary folder");
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -30,7 +34,13 @@ class TemporaryFolder {
   }
 
   const std::filesystem::path& path() const { return path_; }
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
+  // The file's name in UTF-8, as the program takes names, on every system.
+  std::string file(std::string_view name) const {
+    const std::u8string utf8 =
+        (path_ / std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()))
+            .u8string();
+    return std::string(utf8.begin(), utf8.end());
+  }
 
  private:
   std::filesystem::path path_;

@@ -4,9 +4,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "platform/font_catalogue.h"
+#include "platform/system_files.h"
 #include "window/application_setup.h"
 #include "window/form_window.h"
 #include "window/main_form.h"
@@ -54,7 +56,8 @@ int main(int argc, char* argv[]) {
     dialogs.setParent(&window);
     window.show();
     // The last step of start-up, run once the window is there to show its messages.
-    const std::string firstArgument = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> arguments = velmo::system_files::programArguments(argc, argv);
+    const std::string firstArgument = arguments.empty() ? "" : arguments.front();
     window.run([&] { form.restoreFromCommandLine(firstArgument); });
     const int status = application.exec();
     fonts.saveAnswers();

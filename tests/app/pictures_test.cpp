@@ -20,6 +20,7 @@
 #include "platform/failure_message.h"
 #include "platform/font_catalogue.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 #include "tests/app/form_fixture.h"
 #include "tools/bmp_writer.h"
 
@@ -122,11 +123,11 @@ class PicturesTest : public ::testing::Test {
   }
 
   std::string write(const std::string& name, const Bytes& bytes) {
-    const fs::path path = folder_ / name;
+    const fs::path path = folder_ / system_files::pathOf(name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    return system_files::utf8Of(path);
   }
 
   // The form as if no picture folder held anything: run from an empty folder, no assets.

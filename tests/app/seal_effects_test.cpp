@@ -231,8 +231,11 @@ TEST_F(SealEffectsTest, SaveButtonWritesTheChosenFile) {
   }
   EXPECT_EQ(dialogs.asked, std::vector<std::string>(
                                3, "save BMP|*.bmp|PNG|*.png|SVG|*.svg|PDF|*.pdf|EPS|*.eps bmp"));
-  std::ifstream in(target, std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  {
+    std::ifstream in(target, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }  // closed, so the folder can be removed on every system
   ASSERT_EQ(bytes.size(), 590902u);
   EXPECT_EQ(bytes.substr(54, 4), std::string("\xFF\x00\xFF\x00", 4));
   EXPECT_TRUE(dialogs.messages.empty());

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The Windows window under wine, as a person uses it from the keyboard: velmo.exe opens its
+# window, F5 ("Создать!") inks the seal on the seal page, and Ctrl+S saves the design under a
+# typed name. Needs a display ($DISPLAY) and wine's prefix; screenshots stay in ARTEFACTS.
+#   window_smoke.sh VELMO.EXE ARTEFACTS
+set -euo pipefail
+velmo=$1
+artefacts=$2
+rm -rf "$artefacts"
+mkdir -p "$artefacts"
+program=
+finish() { [ -z "$program" ] || kill "$program" 2>/dev/null || true; }
+trap finish EXIT
+fail() { echo "window smoke test: $* (see $artefacts)" >&2; exit 1; }
+waitFor() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.3
+  done
+}
+# Pixels of the start ink (clearly blue) in a screenshot.
+ink() {
+  convert "$artefacts/$1.png" -depth 8 txt:- |
+    awk 'NR > 1 { c = $2; gsub(/[()]/, "", c); split(c, v, ",");
+                  if (v[3] > v[1] + 64 && v[3] > v[2] + 64) n++ } END { print n + 0 }'
+}
+
+cd "$artefacts"
+wine "$velmo" >"$artefacts/velmo.log" 2>&1 &
+program=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmo' | head -n 1) ||
+  fail "no window named Velmo appeared"
+sleep 2
+import -window "$window" "$artefacts/started.png"
+
+# "Печать", then F5: the preview shows the seal in ink.
+xdotool windowfocus --sync "$window" mousemove --window "$window" 42 85 click 1
+sleep 1
+xdotool key F5
+inked() { import -window "$window" "$artefacts/seal.png" && [ "$(ink seal)" -gt 1000 ]; }
+waitFor 60 inked || fail "no ink in the window after F5"
+
+# Ctrl+S: the design under a typed name, ".v61" added.
+xdotool key ctrl+s
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Сохранение параметров' | head -n 1) ||
+  fail "Ctrl+S opened no dialog titled \"Сохранение параметров\""
+xdotool windowfocus --sync "$dialog"
+sleep 1
+xdotool type --delay 50 'smoke'
+xdotool key Return
+waitFor 30 test -s "$artefacts/smoke.v61" || fail "Ctrl+S with the name smoke wrote no smoke.v61"
+echo "window smoke test: passed"
