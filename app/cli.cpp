@@ -126,10 +126,11 @@ enum Option : unsigned {
   kFormat = 2,
   kEffects = 4,  // --smear, --scratch, --auto and --seed
   kSettings = 8,
-  kPicture = 16,  // --scale, --mirror, --negative, --negative-margin and --ink
+  kPicture = 16,  // --scale, --mirror, --negative and --negative-margin
   kBatch = 32,    // --jobs, --keep, --quiet and --sheet
   kChecks = 64,   // --check and --check-strict
   kTable = 128,   // --separator and --encoding
+  kInk = 256,     // --ink
 };
 
 struct CommandLine {
@@ -205,7 +206,7 @@ Result<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned 
          takes("--scale", kPicture) || takes("--set", kSettings) || takes("--separator", kTable) ||
          takes("--encoding", kTable) || takes("--jobs", kBatch) || takes("--sheet", kBatch) ||
          takes("--check", kChecks) || takes("--negative-margin", kPicture) ||
-         takes("--ink", kPicture)) &&
+         takes("--ink", kInk)) &&
         !hasValue) {
       return Error{arg + ": после него нужно значение"};
     }
@@ -275,7 +276,7 @@ Result<CommandLine> parseOptions(const std::vector<std::string>& args, unsigned 
         return badValue(arg, args[i], "нужно число миллиметров от 0 до 10 или square");
       }
       line.recipe.engraving.negativeMargin = *margin;
-    } else if (takes("--ink", kPicture)) {
+    } else if (takes("--ink", kInk)) {
       if (args[++i] != "black") {
         return badValue(arg, args[i], "нужно black");
       }
@@ -396,8 +397,8 @@ int renderMany(const CommandLine& line) {
 }
 
 int render(const std::vector<std::string>& args) {
-  Result<CommandLine> parsed =
-      parseOptions(args, kOutput | kFormat | kEffects | kSettings | kPicture | kBatch | kChecks);
+  Result<CommandLine> parsed = parseOptions(
+      args, kOutput | kFormat | kEffects | kSettings | kPicture | kInk | kBatch | kChecks);
   if (!parsed) {
     return usage(parsed.error());
   }
@@ -547,17 +548,7 @@ int stamp(std::vector<std::string> args) {
   if (!request) {
     return usage();
   }
-  // --ink black: the seal in black ink whatever the design's colour.
-  bool blackInk = false;
-  if (const auto ink = std::find(args.begin(), args.end(), std::string("--ink"));
-      ink != args.end()) {
-    if (ink + 1 == args.end() || *(ink + 1) != "black") {
-      return usage();
-    }
-    blackInk = true;
-    args.erase(ink, ink + 2);
-  }
-  const Result<CommandLine> parsed = parseOptions(args, kOutput | kEffects | kSettings);
+  const Result<CommandLine> parsed = parseOptions(args, kOutput | kEffects | kSettings | kInk);
   if (!parsed) {
     return usage(parsed.error());
   }
@@ -580,7 +571,7 @@ int stamp(std::vector<std::string> args) {
   }
   applyEffects(form, line->recipe);
   const StampFailure failure =
-      stampWithSeal(form, line->files[0], *line->output, *request, blackInk);
+      stampWithSeal(form, line->files[0], *line->output, *request, line->recipe.engraving.blackInk);
   fonts.saveAnswers();
   if (failure.refusal != StampRefusal::None) {
     dialogs.showMessage(failure.reason);
@@ -594,8 +585,8 @@ int stamp(std::vector<std::string> args) {
 }
 
 int merge(const std::vector<std::string>& args) {
-  Result<CommandLine> parsed =
-      parseOptions(args, kOutput | kEffects | kSettings | kPicture | kBatch | kChecks | kTable);
+  Result<CommandLine> parsed = parseOptions(
+      args, kOutput | kEffects | kSettings | kPicture | kInk | kBatch | kChecks | kTable);
   if (!parsed) {
     return usage(parsed.error());
   }
