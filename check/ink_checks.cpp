@@ -192,7 +192,7 @@ class InkChecker {
         partOf(ink_, extent, paper, paper ? static_cast<int>(std::ceil(limit / mm_)) + 2 : 1);
     const bool edgeIsOutside = !paper;
     const std::string what = rule == Rule::LineWidth ? "Линия" : "Просвет";
-    for (const NarrowRun& run : narrowRuns(set.mask, limit / mm_, edgeIsOutside)) {
+    for (const NarrowRun& run : narrowRuns(RowSpans::of(set.mask), limit / mm_, edgeIsOutside)) {
       const double width = run.width * mm_;
       add(rule, width, limit, run.x + set.left, run.y + set.top,
           what + " шириной " + millimetres(width) + " мм, нужно не меньше " + millimetres(limit) +

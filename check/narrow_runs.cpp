@@ -3,13 +3,209 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace velmo {
 
 namespace {
 
-constexpr std::int32_t kNearbyReach = 8;
+// Where a stretch that reaches an ignored edge is taken to end: far enough that no disc's
+// chord reaches back into the picture, near enough that its square fits.
+constexpr int kBeyond = 1 << 20;
+constexpr std::int64_t kDeepest = 1 << 15;
+
+// The disc of squared radius r² as the half-widths of its chords: for each row dy from its
+// centre, the largest dx with dx² + dy² below r² (or at most r² when `closed`).
+std::vector<int> chordHalfWidths(double radiusSquared, bool closed) {
+  const auto inside = [&](std::int64_t dx, std::int64_t dy) {
+    const auto squared = static_cast<double>(dx * dx + dy * dy);
+    return closed ? squared <= radiusSquared : squared < radiusSquared;
+  };
+  std::vector<int> halves;
+  for (int dy = 0; inside(0, dy); ++dy) {
+    int dx = 0;
+    while (inside(dx + 1, dy)) {
+      ++dx;
+    }
+    halves.push_back(dx);
+  }
+  return halves;
+}
+
+// The set's stretches and how the picture's edge counts for them.
+class SpanSet {
+ public:
+  SpanSet(const RowSpans& spans, bool edgeIsOutside)
+      : spans_(spans), edgeIsOutside_(edgeIsOutside) {}
+
+  int width() const { return spans_.width(); }
+  int height() const { return spans_.height(); }
+  bool edgeIsOutside() const { return edgeIsOutside_; }
+  std::span<const Span> row(int y) const { return spans_.row(y); }
+
+  // A stretch that reaches an edge the set ignores runs on beyond it.
+  Span reaching(Span span) const {
+    if (!edgeIsOutside_) {
+      span.from = span.from == 0 ? -kBeyond : span.from;
+      span.to = span.to == width() ? kBeyond : span.to;
+    }
+    return span;
+  }
+
+ private:
+  const RowSpans& spans_;
+  bool edgeIsOutside_;
+};
+
+// `kept` less what lies outside `row`'s stretches shrunk by `half` at either end.
+void keepWithinShrunk(std::vector<Span>& kept, const SpanSet& set, std::span<const Span> row,
+                      int half, std::vector<Span>& scratch) {
+  scratch.clear();
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < kept.size() && j < row.size()) {
+    const Span stretch = set.reaching(row[j]);
+    const Span shrunk{stretch.from + half, stretch.to - half};
+    if (shrunk.from >= shrunk.to) {
+      ++j;
+      continue;
+    }
+    const int from = std::max(kept[i].from, shrunk.from);
+    const int to = std::min(kept[i].to, shrunk.to);
+    if (from < to) {
+      scratch.push_back({from, to});
+    }
+    if (kept[i].to < shrunk.to) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  kept.swap(scratch);
+}
+
+// The centres of the discs that lie in the set: the pixels with every pixel nearer than the
+// radius in the set, row by row the set's rows about it shrunk by the disc's chords.
+RowSpans discCentres(const SpanSet& set, const std::vector<int>& chords) {
+  RowSpans centres(set.width(), set.height());
+  std::vector<Span> kept;
+  std::vector<Span> scratch;
+  const int reach = static_cast<int>(chords.size()) - 1;
+  for (int y = 0; y < set.height(); ++y) {
+    centres.beginRow();
+    kept.assign(1, Span{0, set.width()});
+    for (int dy = 0; dy <= reach && !kept.empty(); ++dy) {
+      for (const int row : {y - dy, y + dy}) {
+        if (row < 0 || row >= set.height()) {
+          if (set.edgeIsOutside()) {
+            kept.clear();
+          }
+        } else {
+          keepWithinShrunk(kept, set, set.row(row), chords[static_cast<std::size_t>(dy)], scratch);
+        }
+        if (dy == 0) {
+          break;
+        }
+      }
+    }
+    for (const Span& span : kept) {
+      centres.add(span);
+    }
+  }
+  return centres;
+}
+
+// `stretches` less `covered` (sorted, not overlapping), into `rest`.
+void subtract(std::span<const Span> stretches, const std::vector<Span>& covered, RowSpans& rest) {
+  std::size_t first = 0;
+  for (const Span& stretch : stretches) {
+    while (first < covered.size() && covered[first].to <= stretch.from) {
+      ++first;
+    }
+    int from = stretch.from;
+    for (std::size_t k = first; k < covered.size() && covered[k].from < stretch.to; ++k) {
+      if (covered[k].from > from) {
+        rest.add({from, covered[k].from});
+      }
+      from = std::max(from, covered[k].to);
+    }
+    if (from < stretch.to) {
+      rest.add({from, stretch.to});
+    }
+  }
+}
+
+// The set's pixels no disc round a centre covers: row by row, the centres' rows about it
+// widened by the disc's chords, joined, and taken from the set.
+RowSpans uncovered(const SpanSet& set, const RowSpans& centres, const std::vector<int>& chords) {
+  RowSpans rest(set.width(), set.height());
+  std::vector<Span> covered;
+  const int reach = static_cast<int>(chords.size()) - 1;
+  for (int y = 0; y < set.height(); ++y) {
+    rest.beginRow();
+    if (set.row(y).empty()) {
+      continue;
+    }
+    covered.clear();
+    for (int row = std::max(y - reach, 0); row <= std::min(y + reach, set.height() - 1); ++row) {
+      const int half = chords[static_cast<std::size_t>(std::abs(row - y))];
+      for (const Span& centre : centres.row(row)) {
+        covered.push_back({centre.from - half, centre.to + half});
+      }
+    }
+    std::sort(covered.begin(), covered.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::size_t joined = 0;
+    for (std::size_t k = 1; k < covered.size(); ++k) {
+      if (covered[k].from <= covered[joined].to) {
+        covered[joined].to = std::max(covered[joined].to, covered[k].to);
+      } else {
+        covered[++joined] = covered[k];
+      }
+    }
+    covered.resize(std::min(covered.size(), joined + 1));
+    subtract(set.row(y), covered, rest);
+  }
+  return rest;
+}
+
+// For each pixel of `stretch` in row y the squared distance to the nearest pixel outside the
+// set, written to depth[x]: the rows above and below are looked at until they are farther than
+// the nearest found, which for a pixel no disc covers is within the radius.
+void depthsAlong(const SpanSet& set, int y, Span stretch, std::int32_t* depth) {
+  std::fill(depth + stretch.from, depth + stretch.to, std::numeric_limits<std::int32_t>::max());
+  std::int32_t farthest = std::numeric_limits<std::int32_t>::max();
+  for (std::int64_t dy = 0; dy * dy < farthest; ++dy) {
+    for (const std::int64_t row : {y - dy, y + dy}) {
+      const bool beyond = row < 0 || row >= set.height();
+      if (beyond && !set.edgeIsOutside()) {
+        continue;
+      }
+      const std::span<const Span> spans =
+          beyond ? std::span<const Span>() : set.row(static_cast<int>(row));
+      auto next = std::lower_bound(spans.begin(), spans.end(), stretch.from,
+                                   [](const Span& s, int at) { return s.to <= at; });
+      for (int x = stretch.from; x < stretch.to; ++x) {
+        while (next != spans.end() && next->to <= x) {
+          ++next;
+        }
+        std::int64_t across = 0;
+        if (next != spans.end() && next->from <= x) {
+          const Span reaching = set.reaching(*next);
+          across = std::min<std::int64_t>({x - reaching.from + 1, reaching.to - x, kDeepest});
+        }
+        const std::int64_t squared = across * across + dy * dy;
+        depth[x] = static_cast<std::int32_t>(std::min<std::int64_t>(depth[x], squared));
+      }
+      if (dy == 0) {
+        break;
+      }
+    }
+    farthest = *std::max_element(depth + stretch.from, depth + stretch.to);
+  }
+}
 
 struct Piece {
   int left;
@@ -20,7 +216,7 @@ struct Piece {
 };
 
 // The 8-connected piece of `residue` holding `start`, cleared from it as it is walked.
-Piece walkPiece(PixelMask& residue, std::size_t start, const std::vector<std::int32_t>& depth,
+Piece walkPiece(PixelMask& residue, std::size_t start, const std::int32_t* depth,
                 std::vector<std::size_t>& stack) {
   const int width = residue.width;
   Piece piece{residue.width, residue.height, -1, -1, start};
@@ -53,42 +249,45 @@ Piece walkPiece(PixelMask& residue, std::size_t start, const std::vector<std::in
 
 }  // namespace
 
-std::vector<NarrowRun> narrowRuns(const PixelMask& set, double width, bool edgeIsOutside) {
+std::vector<NarrowRun> narrowRuns(const RowSpans& spans, double width, bool edgeIsOutside) {
   const double radiusSquared = width * width / 4;
-  // Nothing farther than the radius matters: a pixel that deep is a disc's centre. Looking
-  // no further than that along the rows pays while the radius is a few pixels (a line's limit);
-  // a gap's or a rubber line's wider radius is cheaper through the whole envelope.
-  const auto radius = static_cast<std::int32_t>(std::ceil(width / 2)) + 1;
-  const std::int32_t reach = radius <= kNearbyReach ? radius : kFar;
-  const std::vector<std::int32_t> depth = squaredDistanceToOutside(set, edgeIsOutside, reach);
-  // The centres of the discs that fit are the pixels at least the radius from everything
-  // outside; the distances to the nearest centre are those to the outside of the rest.
-  PixelMask notCentres(set.width, set.height);
-  for (std::size_t i = 0; i < depth.size(); ++i) {
-    notCentres.cells[i] = set.cells[i] != 0 && depth[i] >= radiusSquared ? 0 : 1;
-  }
-  // The discs round the centres cover what lies within the radius; the rest of the set is
-  // narrow.
-  const std::vector<std::int32_t> toCentre = squaredDistanceToOutside(notCentres, false, reach);
-  PixelMask residue(set.width, set.height);
-  for (std::size_t i = 0; i < depth.size(); ++i) {
-    residue.cells[i] = set.cells[i] != 0 && toCentre[i] > radiusSquared ? 1 : 0;
+  const SpanSet set(spans, edgeIsOutside);
+  // The opening: the discs that fit are kept whole, and what they leave of the set is narrow.
+  const RowSpans centres = discCentres(set, chordHalfWidths(radiusSquared, false));
+  const RowSpans rest = uncovered(set, centres, chordHalfWidths(radiusSquared, true));
+  const std::size_t area = static_cast<std::size_t>(set.width()) * set.height();
+  PixelMask residue(set.width(), set.height());
+  const auto depth = std::make_unique_for_overwrite<std::int32_t[]>(area);
+  for (int y = 0; y < set.height(); ++y) {
+    const std::size_t rowStart = static_cast<std::size_t>(y) * set.width();
+    for (const Span& stretch : rest.row(y)) {
+      depthsAlong(set, y, stretch, depth.get() + rowStart);
+      std::fill(residue.cells.begin() + rowStart + stretch.from,
+                residue.cells.begin() + rowStart + stretch.to, 1);
+    }
   }
   std::vector<NarrowRun> runs;
   std::vector<std::size_t> stack;
-  for (std::size_t i = 0; i < residue.cells.size(); ++i) {
-    if (residue.cells[i] == 0) {
-      continue;
+  for (int y = 0; y < set.height(); ++y) {
+    for (const Span& stretch : rest.row(y)) {
+      for (int x = stretch.from; x < stretch.to; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(y) * set.width() + x;
+        if (residue.cells[cell] == 0) {
+          continue;
+        }
+        const Piece piece = walkPiece(residue, cell, depth.get(), stack);
+        const double across =
+            std::hypot(piece.right - piece.left + 1, piece.bottom - piece.top + 1);
+        if (across <= 2 * width) {
+          continue;
+        }
+        // A run n pixels wide is about n / 2 + 1/4 deep at its middle, odd and even widths
+        // alike.
+        const double measured = 2 * std::sqrt(static_cast<double>(depth[piece.deepest])) - 0.5;
+        runs.push_back({static_cast<int>(piece.deepest % set.width()),
+                        static_cast<int>(piece.deepest / set.width()), std::min(measured, width)});
+      }
     }
-    const Piece piece = walkPiece(residue, i, depth, stack);
-    const double across = std::hypot(piece.right - piece.left + 1, piece.bottom - piece.top + 1);
-    if (across <= 2 * width) {
-      continue;
-    }
-    // A run n pixels wide is about n / 2 + 1/4 deep at its middle, odd and even widths alike.
-    const double measured = 2 * std::sqrt(static_cast<double>(depth[piece.deepest])) - 0.5;
-    runs.push_back({static_cast<int>(piece.deepest % set.width),
-                    static_cast<int>(piece.deepest / set.width), std::min(measured, width)});
   }
   return runs;
 }
