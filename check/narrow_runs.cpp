@@ -117,58 +117,54 @@ RowSpans discCentres(const SpanSet& set, const std::vector<int>& chords) {
   return centres;
 }
 
-// `stretches` less `covered` (sorted, not overlapping), into `rest`.
-void subtract(std::span<const Span> stretches, const std::vector<Span>& covered, RowSpans& rest) {
+// `rest` less `centres`' stretches widened by `half` at either end.
+void takeWidened(std::vector<Span>& rest, std::span<const Span> centres, int half,
+                 std::vector<Span>& scratch) {
+  scratch.clear();
   std::size_t first = 0;
-  for (const Span& stretch : stretches) {
-    while (first < covered.size() && covered[first].to <= stretch.from) {
+  for (const Span& stretch : rest) {
+    while (first < centres.size() && centres[first].to + half <= stretch.from) {
       ++first;
     }
     int from = stretch.from;
-    for (std::size_t k = first; k < covered.size() && covered[k].from < stretch.to; ++k) {
-      if (covered[k].from > from) {
-        rest.add({from, covered[k].from});
+    for (std::size_t k = first; k < centres.size() && centres[k].from - half < stretch.to; ++k) {
+      if (centres[k].from - half > from) {
+        scratch.push_back({from, centres[k].from - half});
       }
-      from = std::max(from, covered[k].to);
+      from = std::max(from, centres[k].to + half);
     }
     if (from < stretch.to) {
-      rest.add({from, stretch.to});
+      scratch.push_back({from, stretch.to});
     }
   }
+  rest.swap(scratch);
 }
 
-// The set's pixels no disc round a centre covers: row by row, the centres' rows about it
-// widened by the disc's chords, joined, and taken from the set.
+// The set's pixels no disc round a centre covers: row by row, the set less the centres' rows
+// about it widened by the disc's chords, the nearest rows first, as they cover the most.
 RowSpans uncovered(const SpanSet& set, const RowSpans& centres, const std::vector<int>& chords) {
-  RowSpans rest(set.width(), set.height());
-  std::vector<Span> covered;
+  RowSpans uncovered(set.width(), set.height());
+  std::vector<Span> rest;
+  std::vector<Span> scratch;
   const int reach = static_cast<int>(chords.size()) - 1;
   for (int y = 0; y < set.height(); ++y) {
-    rest.beginRow();
-    if (set.row(y).empty()) {
-      continue;
-    }
-    covered.clear();
-    for (int row = std::max(y - reach, 0); row <= std::min(y + reach, set.height() - 1); ++row) {
-      const int half = chords[static_cast<std::size_t>(std::abs(row - y))];
-      for (const Span& centre : centres.row(row)) {
-        covered.push_back({centre.from - half, centre.to + half});
+    uncovered.beginRow();
+    rest.assign(set.row(y).begin(), set.row(y).end());
+    for (int dy = 0; dy <= reach && !rest.empty(); ++dy) {
+      for (const int row : {y - dy, y + dy}) {
+        if (row >= 0 && row < set.height()) {
+          takeWidened(rest, centres.row(row), chords[static_cast<std::size_t>(dy)], scratch);
+        }
+        if (dy == 0) {
+          break;
+        }
       }
     }
-    std::sort(covered.begin(), covered.end(),
-              [](const Span& a, const Span& b) { return a.from < b.from; });
-    std::size_t joined = 0;
-    for (std::size_t k = 1; k < covered.size(); ++k) {
-      if (covered[k].from <= covered[joined].to) {
-        covered[joined].to = std::max(covered[joined].to, covered[k].to);
-      } else {
-        covered[++joined] = covered[k];
-      }
+    for (const Span& span : rest) {
+      uncovered.add(span);
     }
-    covered.resize(std::min(covered.size(), joined + 1));
-    subtract(set.row(y), covered, rest);
   }
-  return rest;
+  return uncovered;
 }
 
 // For each pixel of `stretch` in row y the squared distance to the nearest pixel outside the
