@@ -11,10 +11,11 @@ namespace velmo {
 
 namespace {
 
-// Where a stretch that reaches an ignored edge is taken to end: far enough that no disc's
-// chord reaches back into the picture, near enough that its square fits.
+// Where a stretch that reaches an ignored edge is taken to end, far enough that no disc's chord
+// reaches back into the picture; and the farthest a pixel is taken to be from the outside
+// along a row, farther than across any picture, near enough that its square and another fit.
 constexpr int kBeyond = 1 << 20;
-constexpr std::int64_t kDeepest = 1 << 15;
+constexpr std::int32_t kDeepest = 1 << 14;
 
 // The disc of squared radius r² as the half-widths of its chords: for each row dy from its
 // centre, the largest dx with dx² + dy² below r² (or at most r² when `closed`).
@@ -167,75 +168,96 @@ RowSpans uncovered(const SpanSet& set, const RowSpans& centres, const std::vecto
   return uncovered;
 }
 
+// The squared distances along a row's pixels within one of the set's stretches of another row
+// dy away, lowered where that row is nearer.
+void lowerAcross(Span reaching, int from, int to, std::int32_t dy, std::int32_t* depth) {
+  for (int x = from; x < to; ++x) {
+    const std::int32_t across = std::min({x - reaching.from + 1, reaching.to - x, kDeepest});
+    depth[x] = std::min(depth[x], across * across + dy * dy);
+  }
+}
+
 // For each pixel of `stretch` in row y the squared distance to the nearest pixel outside the
 // set, written to depth[x]: the rows above and below are looked at until they are farther than
 // the nearest found, which for a pixel no disc covers is within the radius.
 void depthsAlong(const SpanSet& set, int y, Span stretch, std::int32_t* depth) {
+  const std::span<const Span> own = set.row(y);
+  const auto within = std::lower_bound(own.begin(), own.end(), stretch.from,
+                                       [](const Span& s, int at) { return s.to <= at; });
   std::fill(depth + stretch.from, depth + stretch.to, std::numeric_limits<std::int32_t>::max());
-  std::int32_t farthest = std::numeric_limits<std::int32_t>::max();
-  for (std::int64_t dy = 0; dy * dy < farthest; ++dy) {
-    for (const std::int64_t row : {y - dy, y + dy}) {
-      const bool beyond = row < 0 || row >= set.height();
-      if (beyond && !set.edgeIsOutside()) {
+  lowerAcross(set.reaching(*within), stretch.from, stretch.to, 0, depth);
+  std::int32_t farthest = *std::max_element(depth + stretch.from, depth + stretch.to);
+  for (std::int32_t dy = 1; dy * dy < farthest; ++dy) {
+    for (const int row : {y - dy, y + dy}) {
+      if (row < 0 || row >= set.height()) {
+        if (set.edgeIsOutside()) {
+          std::for_each(depth + stretch.from, depth + stretch.to,
+                        [dy](std::int32_t& d) { d = std::min(d, dy * dy); });
+        }
         continue;
       }
-      const std::span<const Span> spans =
-          beyond ? std::span<const Span>() : set.row(static_cast<int>(row));
+      // Between the other row's stretches its pixels are outside, dy away.
+      const std::span<const Span> spans = set.row(row);
       auto next = std::lower_bound(spans.begin(), spans.end(), stretch.from,
                                    [](const Span& s, int at) { return s.to <= at; });
-      for (int x = stretch.from; x < stretch.to; ++x) {
-        while (next != spans.end() && next->to <= x) {
+      int x = stretch.from;
+      while (x < stretch.to) {
+        const int inkFrom =
+            next == spans.end() ? stretch.to : std::clamp(next->from, x, stretch.to);
+        for (; x < inkFrom; ++x) {
+          depth[x] = std::min(depth[x], dy * dy);
+        }
+        if (x < stretch.to) {
+          const int inkTo = std::min(next->to, stretch.to);
+          lowerAcross(set.reaching(*next), x, inkTo, dy, depth);
+          x = inkTo;
           ++next;
         }
-        std::int64_t across = 0;
-        if (next != spans.end() && next->from <= x) {
-          const Span reaching = set.reaching(*next);
-          across = std::min<std::int64_t>({x - reaching.from + 1, reaching.to - x, kDeepest});
-        }
-        const std::int64_t squared = across * across + dy * dy;
-        depth[x] = static_cast<std::int32_t>(std::min<std::int64_t>(depth[x], squared));
-      }
-      if (dy == 0) {
-        break;
       }
     }
     farthest = *std::max_element(depth + stretch.from, depth + stretch.to);
   }
 }
 
+struct Pixel {
+  int x;
+  int y;
+};
+
 struct Piece {
   int left;
   int top;
   int right;
   int bottom;
-  std::size_t deepest;  // the cell deepest inside the set
+  Pixel deepest;  // the pixel deepest inside the set
 };
 
 // The 8-connected piece of `residue` holding `start`, cleared from it as it is walked.
-Piece walkPiece(PixelMask& residue, std::size_t start, const std::int32_t* depth,
-                std::vector<std::size_t>& stack) {
+Piece walkPiece(PixelMask& residue, Pixel start, const std::int32_t* depth,
+                std::vector<Pixel>& stack) {
   const int width = residue.width;
+  const auto cell = [width](Pixel p) { return static_cast<std::size_t>(p.y) * width + p.x; };
   Piece piece{residue.width, residue.height, -1, -1, start};
+  std::int32_t deepest = depth[cell(start)];
   stack.assign(1, start);
-  residue.cells[start] = 0;
+  residue.cells[cell(start)] = 0;
   while (!stack.empty()) {
-    const std::size_t cell = stack.back();
+    const Pixel at = stack.back();
     stack.pop_back();
-    const int x = static_cast<int>(cell % width);
-    const int y = static_cast<int>(cell / width);
-    piece.left = std::min(piece.left, x);
-    piece.right = std::max(piece.right, x);
-    piece.top = std::min(piece.top, y);
-    piece.bottom = std::max(piece.bottom, y);
-    if (depth[cell] > depth[piece.deepest]) {
-      piece.deepest = cell;
+    piece.left = std::min(piece.left, at.x);
+    piece.right = std::max(piece.right, at.x);
+    piece.top = std::min(piece.top, at.y);
+    piece.bottom = std::max(piece.bottom, at.y);
+    if (depth[cell(at)] > deepest) {
+      piece.deepest = at;
+      deepest = depth[cell(at)];
     }
-    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, residue.height - 1); ++ny) {
-      for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-        const std::size_t next = static_cast<std::size_t>(ny) * width + nx;
-        if (residue.cells[next] != 0) {
-          residue.cells[next] = 0;
-          stack.push_back(next);
+    for (int y = std::max(at.y - 1, 0); y <= std::min(at.y + 1, residue.height - 1); ++y) {
+      std::uint8_t* row = residue.cells.data() + static_cast<std::size_t>(y) * width;
+      for (int x = std::max(at.x - 1, 0); x <= std::min(at.x + 1, width - 1); ++x) {
+        if (row[x] != 0) {
+          row[x] = 0;
+          stack.push_back({x, y});
         }
       }
     }
@@ -263,15 +285,14 @@ std::vector<NarrowRun> narrowRuns(const RowSpans& spans, double width, bool edge
     }
   }
   std::vector<NarrowRun> runs;
-  std::vector<std::size_t> stack;
+  std::vector<Pixel> stack;
   for (int y = 0; y < set.height(); ++y) {
     for (const Span& stretch : rest.row(y)) {
       for (int x = stretch.from; x < stretch.to; ++x) {
-        const std::size_t cell = static_cast<std::size_t>(y) * set.width() + x;
-        if (residue.cells[cell] == 0) {
+        if (residue.cells[static_cast<std::size_t>(y) * set.width() + x] == 0) {
           continue;
         }
-        const Piece piece = walkPiece(residue, cell, depth.get(), stack);
+        const Piece piece = walkPiece(residue, {x, y}, depth.get(), stack);
         const double across =
             std::hypot(piece.right - piece.left + 1, piece.bottom - piece.top + 1);
         if (across <= 2 * width) {
@@ -279,9 +300,10 @@ std::vector<NarrowRun> narrowRuns(const RowSpans& spans, double width, bool edge
         }
         // A run n pixels wide is about n / 2 + 1/4 deep at its middle, odd and even widths
         // alike.
-        const double measured = 2 * std::sqrt(static_cast<double>(depth[piece.deepest])) - 0.5;
-        runs.push_back({static_cast<int>(piece.deepest % set.width()),
-                        static_cast<int>(piece.deepest / set.width()), std::min(measured, width)});
+        const std::size_t deepest =
+            static_cast<std::size_t>(piece.deepest.y) * set.width() + piece.deepest.x;
+        const double measured = 2 * std::sqrt(static_cast<double>(depth[deepest])) - 0.5;
+        runs.push_back({piece.deepest.x, piece.deepest.y, std::min(measured, width)});
       }
     }
   }
