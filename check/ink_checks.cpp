@@ -8,33 +8,12 @@
 
 #include "check/ink_checks.h"
 #include "check/narrow_runs.h"
-#include "paint/color.h"
 
 namespace velmo {
 
 namespace {
 
 constexpr int kRimRays = 720;
-
-RowSpans inkSpans(const Bitmap& ink) {
-  RowSpans spans(ink.width(), ink.height());
-  for (int y = 0; y < ink.height(); ++y) {
-    spans.beginRow();
-    const auto row = ink.row(y);
-    for (int x = 0; x < ink.width();) {
-      if (row[static_cast<std::size_t>(x)] == clWhite.value) {
-        ++x;
-        continue;
-      }
-      const int from = x;
-      while (x < ink.width() && row[static_cast<std::size_t>(x)] != clWhite.value) {
-        ++x;
-      }
-      spans.add({from, x});
-    }
-  }
-  return spans;
-}
 
 struct Extent {
   int left = 1 << 30;
@@ -104,7 +83,7 @@ class InkChecker {
         found_(found),
         mm_(millimetresPerPixel(scale)),
         centre_(ink.width() / 2.0),
-        ink_(inkSpans(ink)) {}
+        ink_(RowSpans::inkOf(ink)) {}
 
   void run() {
     const Extent extent = inkExtent(ink_);

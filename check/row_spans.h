@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "paint/bitmap.h"
 #include "paint/distance_map.h"
 
 namespace velmo {
@@ -24,6 +25,8 @@ class RowSpans {
     starts_.push_back(0);
   }
   static RowSpans of(const PixelMask& mask);
+  // The seal's ink: every pixel that is not paper white.
+  static RowSpans inkOf(const Bitmap& seal);
 
   int width() const { return width_; }
   int height() const { return height_; }
