@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "paint/distance_map.h"
+
 namespace velmo {
 
 namespace {
@@ -45,6 +47,7 @@ class SpanSet {
   int height() const { return spans_.height(); }
   bool edgeIsOutside() const { return edgeIsOutside_; }
   std::span<const Span> row(int y) const { return spans_.row(y); }
+  const RowSpans& spans() const { return spans_; }
 
   // A stretch that reaches an edge the set ignores runs on beyond it.
   Span reaching(Span span) const {
@@ -219,6 +222,35 @@ void depthsAlong(const SpanSet& set, int y, Span stretch, std::int32_t* depth) {
   }
 }
 
+// Looking up and down from each stretch costs its pixels times the rows looked at, which grow
+// with the radius; one exact transform of the whole set costs the same at any radius and is
+// the cheaper for the paper about the ink beyond this width, in pixels.
+constexpr double kWidestLookedAbout = 128;
+
+// The squared depths of the residue's pixels, indexed as the picture's cells (the others are
+// left unset).
+std::unique_ptr<std::int32_t[]> residueDepths(const SpanSet& set, const RowSpans& rest,
+                                              double width) {
+  const std::size_t area = static_cast<std::size_t>(set.width()) * set.height();
+  auto depth = std::make_unique_for_overwrite<std::int32_t[]>(area);
+  const std::vector<std::int32_t> transformed =
+      width > kWidestLookedAbout ? squaredDistanceToOutside(set.spans().mask(), set.edgeIsOutside())
+                                 : std::vector<std::int32_t>();
+  for (int y = 0; y < set.height(); ++y) {
+    const std::size_t rowStart = static_cast<std::size_t>(y) * set.width();
+    for (const Span& stretch : rest.row(y)) {
+      if (transformed.empty()) {
+        depthsAlong(set, y, stretch, depth.get() + rowStart);
+      } else {
+        std::copy(transformed.begin() + static_cast<std::ptrdiff_t>(rowStart + stretch.from),
+                  transformed.begin() + static_cast<std::ptrdiff_t>(rowStart + stretch.to),
+                  depth.get() + rowStart + stretch.from);
+      }
+    }
+  }
+  return depth;
+}
+
 struct Pixel {
   int x;
   int y;
@@ -273,17 +305,8 @@ std::vector<NarrowRun> narrowRuns(const RowSpans& spans, double width, bool edge
   // The opening: the discs that fit are kept whole, and what they leave of the set is narrow.
   const RowSpans centres = discCentres(set, chordHalfWidths(radiusSquared, false));
   const RowSpans rest = uncovered(set, centres, chordHalfWidths(radiusSquared, true));
-  const std::size_t area = static_cast<std::size_t>(set.width()) * set.height();
-  PixelMask residue(set.width(), set.height());
-  const auto depth = std::make_unique_for_overwrite<std::int32_t[]>(area);
-  for (int y = 0; y < set.height(); ++y) {
-    const std::size_t rowStart = static_cast<std::size_t>(y) * set.width();
-    for (const Span& stretch : rest.row(y)) {
-      depthsAlong(set, y, stretch, depth.get() + rowStart);
-      std::fill(residue.cells.begin() + rowStart + stretch.from,
-                residue.cells.begin() + rowStart + stretch.to, 1);
-    }
-  }
+  const std::unique_ptr<std::int32_t[]> depth = residueDepths(set, rest, width);
+  PixelMask residue = rest.mask();
   std::vector<NarrowRun> runs;
   std::vector<Pixel> stack;
   for (int y = 0; y < set.height(); ++y) {

@@ -64,6 +64,17 @@ RowSpans RowSpans::inkOf(const Bitmap& seal) {
   return spans;
 }
 
+PixelMask RowSpans::mask() const {
+  PixelMask mask(width_, height_);
+  for (int y = 0; y < height_; ++y) {
+    const auto rowStart = mask.cells.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    for (const Span& span : row(y)) {
+      std::fill(rowStart + span.from, rowStart + span.to, 1);
+    }
+  }
+  return mask;
+}
+
 bool RowSpans::contains(int x, int y) const {
   if (y < 0 || y >= height_) {
     return false;

@@ -35,6 +35,7 @@ class RowSpans {
             spans_.data() + starts_[static_cast<std::size_t>(y) + 1]};
   }
   bool contains(int x, int y) const;
+  PixelMask mask() const;
 
   // Rows are written in order: each begins with beginRow and takes its stretches left to
   // right, none empty, none touching the one before.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace velmo {
@@ -135,35 +136,67 @@ PixelMask madeUp(std::mt19937& random, int w, int h) {
   return mask;
 }
 
+// The runs of `mask` at `width` against the brute force; how many there were.
+int expectReference(const PixelMask& mask, double width, bool edgeIsOutside,
+                    const std::string& name) {
+  const Reference ref = reference(mask, width, edgeIsOutside);
+  const std::vector<Expected> expected = expectedRuns(ref, mask.width, width);
+  const std::vector<NarrowRun> runs = narrowRuns(RowSpans::of(mask), width, edgeIsOutside);
+  const std::string where =
+      name + " width " + std::to_string(width) + " edge " + std::to_string(edgeIsOutside);
+  EXPECT_EQ(runs.size(), expected.size()) << where;
+  for (std::size_t k = 0; k < std::min(runs.size(), expected.size()); ++k) {
+    const std::size_t cell = static_cast<std::size_t>(runs[k].y) * mask.width + runs[k].x;
+    EXPECT_EQ(ref.piece[cell], expected[k].piece) << where << " run " << k;
+    EXPECT_EQ(ref.depth[cell], expected[k].deepest) << where << " run " << k;
+    const double measured = 2 * std::sqrt(static_cast<double>(expected[k].deepest)) - 0.5;
+    EXPECT_DOUBLE_EQ(runs[k].width, std::min(measured, width)) << where << " run " << k;
+  }
+  return static_cast<int>(runs.size());
+}
+
 TEST(NarrowRuns, AreThePiecesADiscLeavesUncoveredMeasuredAtTheirDeepest) {
   std::mt19937 random(7);
   int runsSeen = 0;
   for (int round = 0; round < 24; ++round) {
-    const int w = 26 + round % 9;
-    const int h = 22 + round % 7;
-    const PixelMask mask = madeUp(random, w, h);
-    const RowSpans spans = RowSpans::of(mask);
+    const PixelMask mask = madeUp(random, 26 + round % 9, 22 + round % 7);
     for (const double width : {2.5, 3.0, 4.0, 4.4, 6.0, 7.34, 11.0}) {
       for (const bool edgeIsOutside : {true, false}) {
-        const Reference ref = reference(mask, width, edgeIsOutside);
-        const std::vector<Expected> expected = expectedRuns(ref, w, width);
-        const std::vector<NarrowRun> runs = narrowRuns(spans, width, edgeIsOutside);
-        const std::string where = "round " + std::to_string(round) + " width " +
-                                  std::to_string(width) + " edge " + std::to_string(edgeIsOutside);
-        ASSERT_EQ(runs.size(), expected.size()) << where;
-        for (std::size_t k = 0; k < runs.size(); ++k) {
-          const std::size_t cell = static_cast<std::size_t>(runs[k].y) * w + runs[k].x;
-          EXPECT_EQ(ref.piece[cell], expected[k].piece) << where << " run " << k;
-          EXPECT_EQ(ref.depth[cell], expected[k].deepest) << where << " run " << k;
-          const double measured = 2 * std::sqrt(static_cast<double>(expected[k].deepest)) - 0.5;
-          EXPECT_DOUBLE_EQ(runs[k].width, std::min(measured, width)) << where << " run " << k;
-        }
-        runsSeen += static_cast<int>(runs.size());
+        runsSeen += expectReference(mask, width, edgeIsOutside, "round " + std::to_string(round));
       }
     }
   }
   // The made-up masks do have narrow runs to find.
   EXPECT_GT(runsSeen, 100);
+}
+
+// A limit wider than a hundred pixels measures the depths by one transform of the whole set:
+// long strips of ink with holes, and their paper, runs as long as such a width asks.
+TEST(NarrowRuns, WideLimitsAreMeasuredAsNarrowOnes) {
+  std::mt19937 random(11);
+  int runsSeen = 0;
+  for (int round = 0; round < 3; ++round) {
+    PixelMask strip(330, 30);
+    std::fill(strip.cells.begin(), strip.cells.end(), 1);
+    for (int hole = 0; hole < 8; ++hole) {
+      const int left = static_cast<int>(random() % 320);
+      const int top = static_cast<int>(random() % 26);
+      for (int y = top; y < top + 4; ++y) {
+        for (int x = left; x < left + 10; ++x) {
+          strip.set(x, y, false);
+        }
+      }
+    }
+    PixelMask paper = strip;
+    for (auto& cell : paper.cells) {
+      cell = cell != 0 ? 0 : 1;
+    }
+    for (const bool edgeIsOutside : {true, false}) {
+      runsSeen += expectReference(strip, 150, edgeIsOutside, "strip " + std::to_string(round));
+      runsSeen += expectReference(paper, 150, edgeIsOutside, "paper " + std::to_string(round));
+    }
+  }
+  EXPECT_GT(runsSeen, 0);
 }
 
 TEST(NarrowRuns, AnEmptyOrWholeSetHasNone) {
