@@ -90,35 +90,44 @@ void keepWithinShrunk(std::vector<Span>& kept, const SpanSet& set, std::span<con
   kept.swap(scratch);
 }
 
+// Row by row, the stretches `start` gives it, less what `fold(stretches, row, dy)` takes for
+// each row y - dy and y + dy about it (those beyond the picture too), the nearest rows first,
+// for dy up to `reach` or until nothing is left.
+template <typename Start, typename Fold>
+RowSpans foldRowsAbout(const SpanSet& set, int reach, Start start, Fold fold) {
+  RowSpans folded(set.width(), set.height());
+  std::vector<Span> left;
+  for (int y = 0; y < set.height(); ++y) {
+    folded.beginRow();
+    start(y, left);
+    for (int dy = 0; dy <= reach && !left.empty(); ++dy) {
+      fold(left, y - dy, dy);
+      if (dy > 0) {
+        fold(left, y + dy, dy);
+      }
+    }
+    for (const Span& span : left) {
+      folded.add(span);
+    }
+  }
+  return folded;
+}
+
 // The centres of the discs that lie in the set: the pixels with every pixel nearer than the
 // radius in the set, row by row the set's rows about it shrunk by the disc's chords.
 RowSpans discCentres(const SpanSet& set, const std::vector<int>& chords) {
-  RowSpans centres(set.width(), set.height());
-  std::vector<Span> kept;
   std::vector<Span> scratch;
-  const int reach = static_cast<int>(chords.size()) - 1;
-  for (int y = 0; y < set.height(); ++y) {
-    centres.beginRow();
-    kept.assign(1, Span{0, set.width()});
-    for (int dy = 0; dy <= reach && !kept.empty(); ++dy) {
-      for (const int row : {y - dy, y + dy}) {
-        if (row < 0 || row >= set.height()) {
-          if (set.edgeIsOutside()) {
-            kept.clear();
-          }
-        } else {
-          keepWithinShrunk(kept, set, set.row(row), chords[static_cast<std::size_t>(dy)], scratch);
-        }
-        if (dy == 0) {
-          break;
-        }
+  const auto whole = [&](int, std::vector<Span>& kept) { kept.assign(1, Span{0, set.width()}); };
+  const auto shrinkBy = [&](std::vector<Span>& kept, int row, int dy) {
+    if (row < 0 || row >= set.height()) {
+      if (set.edgeIsOutside()) {
+        kept.clear();
       }
+    } else {
+      keepWithinShrunk(kept, set, set.row(row), chords[static_cast<std::size_t>(dy)], scratch);
     }
-    for (const Span& span : kept) {
-      centres.add(span);
-    }
-  }
-  return centres;
+  };
+  return foldRowsAbout(set, static_cast<int>(chords.size()) - 1, whole, shrinkBy);
 }
 
 // `rest` less `centres`' stretches widened by `half` at either end.
@@ -147,28 +156,16 @@ void takeWidened(std::vector<Span>& rest, std::span<const Span> centres, int hal
 // The set's pixels no disc round a centre covers: row by row, the set less the centres' rows
 // about it widened by the disc's chords, the nearest rows first, as they cover the most.
 RowSpans uncovered(const SpanSet& set, const RowSpans& centres, const std::vector<int>& chords) {
-  RowSpans uncovered(set.width(), set.height());
-  std::vector<Span> rest;
   std::vector<Span> scratch;
-  const int reach = static_cast<int>(chords.size()) - 1;
-  for (int y = 0; y < set.height(); ++y) {
-    uncovered.beginRow();
+  const auto ownRow = [&](int y, std::vector<Span>& rest) {
     rest.assign(set.row(y).begin(), set.row(y).end());
-    for (int dy = 0; dy <= reach && !rest.empty(); ++dy) {
-      for (const int row : {y - dy, y + dy}) {
-        if (row >= 0 && row < set.height()) {
-          takeWidened(rest, centres.row(row), chords[static_cast<std::size_t>(dy)], scratch);
-        }
-        if (dy == 0) {
-          break;
-        }
-      }
+  };
+  const auto takeAround = [&](std::vector<Span>& rest, int row, int dy) {
+    if (row >= 0 && row < set.height()) {
+      takeWidened(rest, centres.row(row), chords[static_cast<std::size_t>(dy)], scratch);
     }
-    for (const Span& span : rest) {
-      uncovered.add(span);
-    }
-  }
-  return uncovered;
+  };
+  return foldRowsAbout(set, static_cast<int>(chords.size()) - 1, ownRow, takeAround);
 }
 
 // The squared distances along a row's pixels within one of the set's stretches of another row
