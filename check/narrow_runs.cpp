@@ -17,7 +17,7 @@ namespace {
 // reaches back into the picture; and the farthest a pixel is taken to be from the outside
 // along a row, farther than across any picture, near enough that its square and another fit.
 constexpr int kBeyond = 1 << 20;
-constexpr std::int32_t kDeepest = 1 << 14;
+constexpr std::int64_t kDeepest = 1 << 15;
 
 // The disc of squared radius r² as the half-widths of its chords: for each row dy from its
 // centre, the largest dx with dx² + dy² below r² (or at most r² when `closed`).
@@ -168,51 +168,36 @@ RowSpans uncovered(const SpanSet& set, const RowSpans& centres, const std::vecto
   return foldRowsAbout(set, static_cast<int>(chords.size()) - 1, ownRow, takeAround);
 }
 
-// The squared distances along a row's pixels within one of the set's stretches of another row
-// dy away, lowered where that row is nearer.
-void lowerAcross(Span reaching, int from, int to, std::int32_t dy, std::int32_t* depth) {
-  for (int x = from; x < to; ++x) {
-    const std::int32_t across = std::min({x - reaching.from + 1, reaching.to - x, kDeepest});
-    depth[x] = std::min(depth[x], across * across + dy * dy);
-  }
-}
-
 // For each pixel of `stretch` in row y the squared distance to the nearest pixel outside the
 // set, written to depth[x]: the rows above and below are looked at until they are farther than
 // the nearest found, which for a pixel no disc covers is within the radius.
 void depthsAlong(const SpanSet& set, int y, Span stretch, std::int32_t* depth) {
-  const std::span<const Span> own = set.row(y);
-  const auto within = std::lower_bound(own.begin(), own.end(), stretch.from,
-                                       [](const Span& s, int at) { return s.to <= at; });
   std::fill(depth + stretch.from, depth + stretch.to, std::numeric_limits<std::int32_t>::max());
-  lowerAcross(set.reaching(*within), stretch.from, stretch.to, 0, depth);
-  std::int32_t farthest = *std::max_element(depth + stretch.from, depth + stretch.to);
-  for (std::int32_t dy = 1; dy * dy < farthest; ++dy) {
-    for (const int row : {y - dy, y + dy}) {
-      if (row < 0 || row >= set.height()) {
-        if (set.edgeIsOutside()) {
-          std::for_each(depth + stretch.from, depth + stretch.to,
-                        [dy](std::int32_t& d) { d = std::min(d, dy * dy); });
-        }
+  std::int32_t farthest = std::numeric_limits<std::int32_t>::max();
+  for (std::int64_t dy = 0; dy * dy < farthest; ++dy) {
+    for (const std::int64_t row : {y - dy, y + dy}) {
+      const bool beyond = row < 0 || row >= set.height();
+      if (beyond && !set.edgeIsOutside()) {
         continue;
       }
-      // Between the other row's stretches its pixels are outside, dy away.
-      const std::span<const Span> spans = set.row(row);
+      const std::span<const Span> spans =
+          beyond ? std::span<const Span>() : set.row(static_cast<int>(row));
       auto next = std::lower_bound(spans.begin(), spans.end(), stretch.from,
                                    [](const Span& s, int at) { return s.to <= at; });
-      int x = stretch.from;
-      while (x < stretch.to) {
-        const int inkFrom =
-            next == spans.end() ? stretch.to : std::clamp(next->from, x, stretch.to);
-        for (; x < inkFrom; ++x) {
-          depth[x] = std::min(depth[x], dy * dy);
-        }
-        if (x < stretch.to) {
-          const int inkTo = std::min(next->to, stretch.to);
-          lowerAcross(set.reaching(*next), x, inkTo, dy, depth);
-          x = inkTo;
+      for (int x = stretch.from; x < stretch.to; ++x) {
+        while (next != spans.end() && next->to <= x) {
           ++next;
         }
+        std::int64_t across = 0;
+        if (next != spans.end() && next->from <= x) {
+          const Span reaching = set.reaching(*next);
+          across = std::min<std::int64_t>({x - reaching.from + 1, reaching.to - x, kDeepest});
+        }
+        const std::int64_t squared = across * across + dy * dy;
+        depth[x] = static_cast<std::int32_t>(std::min<std::int64_t>(depth[x], squared));
+      }
+      if (dy == 0) {
+        break;
       }
     }
     farthest = *std::max_element(depth + stretch.from, depth + stretch.to);
