@@ -190,8 +190,9 @@ class InkChecker {
       return;
     }
     const double limit = *limits->min;
-    const SpansPart set =
-        partOf(ink_, extent, paper, paper ? static_cast<int>(std::ceil(limit / mm_)) + 2 : 1);
+    // A margin wider than the square is the whole square, however wide a workshop's limit.
+    const double margin = std::min(std::ceil(limit / mm_) + 2, static_cast<double>(ink_.width()));
+    const SpansPart set = partOf(ink_, extent, paper, paper ? static_cast<int>(margin) : 1);
     const bool edgeIsOutside = !paper;
     const std::string what = rule == Rule::LineWidth ? "Линия" : "Просвет";
     for (const NarrowRun& run : narrowRuns(set.spans, limit / mm_, edgeIsOutside)) {

@@ -20,19 +20,24 @@ constexpr int kBeyond = 1 << 20;
 constexpr std::int64_t kDeepest = 1 << 15;
 
 // The disc of squared radius r² as the half-widths of its chords: for each row dy from its
-// centre, the largest dx with dx² + dy² below r² (or at most r² when `closed`).
-std::vector<int> chordHalfWidths(double radiusSquared, bool closed) {
+// centre, the largest dx with dx² + dy² below r² (or at most r² when `closed`). Rows and
+// half-widths beyond the picture's size act as those at its size, so none go further.
+std::vector<int> chordHalfWidths(double radiusSquared, bool closed, int size) {
   const auto inside = [&](std::int64_t dx, std::int64_t dy) {
     const auto squared = static_cast<double>(dx * dx + dy * dy);
     return closed ? squared <= radiusSquared : squared < radiusSquared;
   };
   std::vector<int> halves;
-  for (int dy = 0; inside(0, dy); ++dy) {
-    int dx = 0;
-    while (inside(dx + 1, dy)) {
+  for (int dy = 0; dy <= size && inside(0, dy); ++dy) {
+    const double chord = std::sqrt(radiusSquared - static_cast<double>(dy) * dy);
+    auto dx = static_cast<std::int64_t>(std::min(chord, static_cast<double>(size) + 1));
+    while (dx > 0 && !inside(dx, dy)) {
+      --dx;
+    }
+    while (dx <= size && inside(dx + 1, dy)) {
       ++dx;
     }
-    halves.push_back(dx);
+    halves.push_back(static_cast<int>(dx));
   }
   return halves;
 }
@@ -282,11 +287,16 @@ Piece walkPiece(PixelMask& residue, Pixel start, const std::int32_t* depth,
 }  // namespace
 
 std::vector<NarrowRun> narrowRuns(const RowSpans& spans, double width, bool edgeIsOutside) {
+  // No piece stretches further than across the whole picture.
+  if (std::hypot(spans.width(), spans.height()) <= 2 * width) {
+    return {};
+  }
   const double radiusSquared = width * width / 4;
   const SpanSet set(spans, edgeIsOutside);
+  const int size = std::max(set.width(), set.height());
   // The opening: the discs that fit are kept whole, and what they leave of the set is narrow.
-  const RowSpans centres = discCentres(set, chordHalfWidths(radiusSquared, false));
-  const RowSpans rest = uncovered(set, centres, chordHalfWidths(radiusSquared, true));
+  const RowSpans centres = discCentres(set, chordHalfWidths(radiusSquared, false, size));
+  const RowSpans rest = uncovered(set, centres, chordHalfWidths(radiusSquared, true, size));
   const std::unique_ptr<std::int32_t[]> depth = residueDepths(set, rest, width);
   PixelMask residue = rest.mask();
   std::vector<NarrowRun> runs;
