@@ -8,25 +8,12 @@
 
 #include "check/ink_checks.h"
 #include "check/narrow_runs.h"
-#include "paint/color.h"
 
 namespace velmo {
 
 namespace {
 
 constexpr int kRimRays = 720;
-
-PixelMask inkMask(const Bitmap& ink) {
-  PixelMask mask(ink.width(), ink.height());
-  for (int y = 0; y < ink.height(); ++y) {
-    const auto row = ink.row(y);
-    std::uint8_t* cells = mask.cells.data() + static_cast<std::size_t>(y) * mask.width;
-    for (int x = 0; x < ink.width(); ++x) {
-      cells[x] = row[static_cast<std::size_t>(x)] != clWhite.value ? 1 : 0;
-    }
-  }
-  return mask;
-}
 
 struct Extent {
   int left = 1 << 30;
@@ -36,42 +23,57 @@ struct Extent {
   bool empty() const { return right < left; }
 };
 
+Extent inkExtent(const RowSpans& ink) {
+  Extent extent;
+  for (int y = 0; y < ink.height(); ++y) {
+    const std::span<const Span> row = ink.row(y);
+    if (row.empty()) {
+      continue;
+    }
+    extent.left = std::min(extent.left, row.front().from);
+    extent.right = std::max(extent.right, row.back().to - 1);
+    extent.top = std::min(extent.top, y);
+    extent.bottom = y;
+  }
+  return extent;
+}
+
 // The part of the ink's square round its extent with `margin` pixels of paper about it, as ink
 // or as paper. Beyond the ink lies paper only, so lines are measured there as in the whole, and
 // so are gaps when the margin holds a disc of the gap's width beside the ink.
-struct MaskPart {
-  PixelMask mask;
+struct SpansPart {
+  RowSpans spans;
   int left;
   int top;
 };
 
-MaskPart partOf(const PixelMask& ink, const Extent& e, bool paper, int margin) {
+SpansPart partOf(const RowSpans& ink, const Extent& e, bool paper, int margin) {
   const int left = std::max(e.left - margin, 0);
   const int top = std::max(e.top - margin, 0);
-  const int right = std::min(e.right + margin, ink.width - 1);
-  const int bottom = std::min(e.bottom + margin, ink.height - 1);
-  MaskPart part{PixelMask(right - left + 1, bottom - top + 1), left, top};
+  const int right = std::min(e.right + margin, ink.width() - 1) + 1;
+  const int bottom = std::min(e.bottom + margin, ink.height() - 1);
+  SpansPart part{RowSpans(right - left, bottom - top + 1), left, top};
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      part.mask.set(x - left, y - top, ink.at(x, y) != paper);
+    part.spans.beginRow();
+    int paperFrom = left;
+    for (const Span& span : ink.row(y)) {
+      const int from = std::max(span.from, left);
+      const int to = std::min(span.to, right);
+      if (from >= to) {
+        continue;
+      }
+      if (!paper) {
+        part.spans.add({from - left, to - left});
+      } else if (from > paperFrom) {
+        part.spans.add({paperFrom - left, from - left});
+      }
+      paperFrom = to;
+    }
+    if (paper && paperFrom < right) {
+      part.spans.add({paperFrom - left, right - left});
     }
   }
   return part;
-}
-
-Extent inkExtent(const PixelMask& ink) {
-  Extent extent;
-  for (int y = 0; y < ink.height; ++y) {
-    for (int x = 0; x < ink.width; ++x) {
-      if (ink.at(x, y)) {
-        extent.left = std::min(extent.left, x);
-        extent.right = std::max(extent.right, x);
-        extent.top = std::min(extent.top, y);
-        extent.bottom = std::max(extent.bottom, y);
-      }
-    }
-  }
-  return extent;
 }
 
 class InkChecker {
@@ -81,7 +83,7 @@ class InkChecker {
         found_(found),
         mm_(millimetresPerPixel(scale)),
         centre_(ink.width() / 2.0),
-        ink_(inkMask(ink)) {}
+        ink_(RowSpans::inkOf(ink)) {}
 
   void run() {
     const Extent extent = inkExtent(ink_);
@@ -148,7 +150,7 @@ class InkChecker {
       for (double r = reach; r >= 0; r -= 1) {
         const int x = static_cast<int>(std::floor(centre_ + dx * r));
         const int y = static_cast<int>(std::floor(centre_ + dy * r));
-        const bool isInk = x >= 0 && y >= 0 && x < ink_.width && y < ink_.height && ink_.at(x, y);
+        const bool isInk = ink_.contains(x, y);
         if (isInk) {
           if (run == 0) {
             outerX = x;
@@ -188,11 +190,12 @@ class InkChecker {
       return;
     }
     const double limit = *limits->min;
-    const MaskPart set =
-        partOf(ink_, extent, paper, paper ? static_cast<int>(std::ceil(limit / mm_)) + 2 : 1);
+    // A margin wider than the square is the whole square, however wide a workshop's limit.
+    const double margin = std::min(std::ceil(limit / mm_) + 2, static_cast<double>(ink_.width()));
+    const SpansPart set = partOf(ink_, extent, paper, paper ? static_cast<int>(margin) : 1);
     const bool edgeIsOutside = !paper;
     const std::string what = rule == Rule::LineWidth ? "Линия" : "Просвет";
-    for (const NarrowRun& run : narrowRuns(set.mask, limit / mm_, edgeIsOutside)) {
+    for (const NarrowRun& run : narrowRuns(set.spans, limit / mm_, edgeIsOutside)) {
       const double width = run.width * mm_;
       add(rule, width, limit, run.x + set.left, run.y + set.top,
           what + " шириной " + millimetres(width) + " мм, нужно не меньше " + millimetres(limit) +
@@ -204,7 +207,7 @@ class InkChecker {
   std::vector<Finding>& found_;
   double mm_;
   double centre_;
-  PixelMask ink_;
+  RowSpans ink_;
 };
 
 }  // namespace

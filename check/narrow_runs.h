@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "paint/distance_map.h"
+#include "check/row_spans.h"
 
 namespace velmo {
 
@@ -17,7 +17,8 @@ struct NarrowRun {
 // The runs of the set narrower than `width` pixels: its pixels that no disc of that diameter
 // lying in the set covers (the set less its opening by the disc), in 8-connected pieces. A
 // piece counts only when it stretches more than twice the width, so the corners a disc cannot
-// reach at a stroke's end or a right angle are not runs. edgeIsOutside as for the distances.
-std::vector<NarrowRun> narrowRuns(const PixelMask& set, double width, bool edgeIsOutside);
+// reach at a stroke's end or a right angle are not runs. With edgeIsOutside the pixels beyond
+// the picture count as outside the set; otherwise they are ignored.
+std::vector<NarrowRun> narrowRuns(const RowSpans& set, double width, bool edgeIsOutside);
 
 }  // namespace velmo

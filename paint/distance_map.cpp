@@ -44,43 +44,21 @@ void envelopeRow(std::int32_t* f, int n, std::vector<int>& v, std::vector<double
   }
 }
 
-// The same within a reach: every column distance is at most the reach, so the nearest pixel
-// outside lies less than the reach to either side, and the search stops as soon as the
-// horizontal distance alone is no nearer than the best found.
-void nearbyRow(std::int32_t* f, int n, std::int32_t reach, std::vector<std::int32_t>& original) {
-  original.assign(f, f + n);
-  for (int x = 0; x < n; ++x) {
-    std::int32_t best = original[x] * original[x];
-    for (int d = 1; d * d < best; ++d) {
-      if (x - d >= 0) {
-        best = std::min(best, d * d + original[x - d] * original[x - d]);
-      }
-      if (x + d < n) {
-        best = std::min(best, d * d + original[x + d] * original[x + d]);
-      }
-    }
-    f[x] = std::min(best, reach * reach);
-  }
-}
-
 }  // namespace
 
-std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool edgeIsOutside,
-                                                   std::int32_t reach) {
+std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool edgeIsOutside) {
   const int width = mask.width;
   const int height = mask.height;
   std::vector<std::int32_t> distance(static_cast<std::size_t>(width) * height, kFar);
   // Down each column: the distance to the nearest pixel outside in that column, squared. The
   // columns are walked side by side, a row at a time, as the pixels lie in memory.
-  const bool reached = reach < kFar;
-  const std::int32_t cap = reached ? reach : kFar;
-  const std::int32_t beyond = edgeIsOutside ? 0 : cap;
+  const std::int32_t beyond = edgeIsOutside ? 0 : kFar;
   std::vector<std::int32_t> run(static_cast<std::size_t>(width), beyond);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = mask.cells.data() + static_cast<std::size_t>(y) * width;
     std::int32_t* out = distance.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      run[x] = in[x] != 0 ? std::min(run[x] + 1, cap) : 0;
+      run[x] = in[x] != 0 ? std::min(run[x] + 1, kFar) : 0;
       out[x] = run[x];
     }
   }
@@ -89,10 +67,9 @@ std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool e
     const std::uint8_t* in = mask.cells.data() + static_cast<std::size_t>(y) * width;
     std::int32_t* out = distance.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      run[x] = in[x] != 0 ? std::min(run[x] + 1, cap) : 0;
+      run[x] = in[x] != 0 ? std::min(run[x] + 1, kFar) : 0;
       const std::int32_t nearest = std::min(out[x], run[x]);
-      // Within a reach the rows square the distances themselves.
-      out[x] = reached ? nearest : nearest >= kFar ? kFar : nearest * nearest;
+      out[x] = nearest >= kFar ? kFar : nearest * nearest;
     }
   }
   // Along each row: the nearest of the columns' distances, each moved to this pixel.
@@ -101,11 +78,7 @@ std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool e
   std::vector<std::int32_t> original;
   for (int y = 0; y < height; ++y) {
     std::int32_t* row = distance.data() + static_cast<std::size_t>(y) * width;
-    if (reached) {
-      nearbyRow(row, width, reach, original);
-    } else {
-      envelopeRow(row, width, vertices, bounds, original);
-    }
+    envelopeRow(row, width, vertices, bounds, original);
     if (edgeIsOutside) {
       for (int x = 0; x < width; ++x) {
         const std::int32_t toEdge = std::min(x + 1, width - x);

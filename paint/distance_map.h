@@ -24,12 +24,7 @@ struct PixelMask {
 // pass down the columns and one along the rows. With edgeIsOutside the pixels beyond the
 // picture count as outside the set; otherwise they are ignored, and a picture that is all set
 // gives kFar everywhere.
-//
-// A caller that only asks whether distances are below some reach gives it: the distances
-// below reach are then exact and the others come out as reach squared, and each row looks no
-// further than the reach to either side instead of building the whole lower envelope.
 inline constexpr std::int32_t kFar = 1 << 30;
-std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool edgeIsOutside,
-                                                   std::int32_t reach = kFar);
+std::vector<std::int32_t> squaredDistanceToOutside(const PixelMask& mask, bool edgeIsOutside);
 
 }  // namespace velmo

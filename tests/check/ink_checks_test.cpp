@@ -87,6 +87,18 @@ TEST(InkChecks, NarrowLinesAndGapsAreFoundAndCornersAreNot) {
   }
 }
 
+// However wide a workshop's limit, the seal is measured: a bar is narrower than a limit of a
+// metre, but no run is longer than twice it.
+TEST(InkChecks, AnyLimitIsMeasured) {
+  Bitmap seal(160, 160);
+  slot(seal);
+  for (const double limit : {1000.0, 1e300}) {
+    for (const Rule rule : {Rule::LineWidth, Rule::GapWidth}) {
+      EXPECT_TRUE(checkInk(seal, kScale, only(rule, limit)).empty()) << limit;
+    }
+  }
+}
+
 TEST(InkChecks, AThinBarIsMeasuredWhereItIs) {
   Bitmap seal(160, 160);
   bar<80>(seal);

@@ -44,25 +44,6 @@ TEST(DistanceMap, MatchesBruteForceOnRandomMasks) {
   }
 }
 
-// Within a reach the distances below it are the same, and the others are the reach squared.
-TEST(DistanceMap, WithinAReachIsExactBelowIt) {
-  std::mt19937 random(51);
-  PixelMask mask(60, 40);
-  for (auto& cell : mask.cells) {
-    cell = random() % 40 != 0 ? 1 : 0;
-  }
-  for (const bool edgeIsOutside : {true, false}) {
-    const std::vector<std::int32_t> exact = squaredDistanceToOutside(mask, edgeIsOutside);
-    for (const std::int32_t reach : {1, 2, 3, 5, 8}) {
-      const std::vector<std::int32_t> near = squaredDistanceToOutside(mask, edgeIsOutside, reach);
-      for (std::size_t i = 0; i < exact.size(); ++i) {
-        ASSERT_EQ(near[i], std::min(exact[i], reach * reach))
-            << "reach " << reach << " cell " << i << " edge " << edgeIsOutside;
-      }
-    }
-  }
-}
-
 TEST(DistanceMap, AWholeSetWithTheEdgeIgnoredIsFarEverywhere) {
   PixelMask mask(4, 3);
   std::fill(mask.cells.begin(), mask.cells.end(), 1);
