@@ -31,7 +31,7 @@ std::string findingsJson(const std::string& rulesName, const std::vector<Finding
 
 std::string findingLine(const Finding& finding) {
   return finding.text + " (x " + millimetres(finding.x) + " мм, y " + millimetres(finding.y) +
-         " мм)";
+         " мм; " + std::string(ruleName(finding.rule)) + ")";
 }
 
 }  // namespace velmo

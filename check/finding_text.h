@@ -13,7 +13,8 @@ namespace velmo {
 // "y_mm": ..., "text": "..."}]}, lengths to the micrometre.
 std::string findingsJson(const std::string& rulesName, const std::vector<Finding>& findings);
 
-// One finding as a line of text: its sentence and its place ("... (x 0,00 мм, y 19,05 мм)").
+// One finding as a line of text: its sentence, its place and the rule's key as rules files
+// name it ("... (x 0,00 мм, y 19,05 мм; diameter)").
 std::string findingLine(const Finding& finding);
 
 }  // namespace velmo

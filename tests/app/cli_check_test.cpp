@@ -64,6 +64,9 @@ TEST_F(CliCheckTest, StartDesignUnderGostIsTooSmallWithANarrowRim) {
   EXPECT_EQ(lines.status, 3);
   EXPECT_NE(lines.out.find("Печать 38,1"), std::string::npos) << lines.out;
   EXPECT_NE(lines.out.find("Ободок шириной"), std::string::npos) << lines.out;
+  // Each line names its rule by the key a rules file sets it with.
+  EXPECT_NE(lines.out.find(" мм; diameter)\n"), std::string::npos) << lines.out;
+  EXPECT_NE(lines.out.find(" мм; rim-width)\n"), std::string::npos) << lines.out;
 }
 
 TEST_F(CliCheckTest, AnOverfullRingAndSmallLettersAreFound) {
