@@ -109,6 +109,8 @@ class Canvas {
                      Rect background = {});
 
  private:
+  friend class PolygonBatch;  // lays the union of many polygons through the choke points
+
   // The choke points: they alone clip to the bitmap and combine a colour with it. Figures go
   // in the pen mode; text backgrounds, like all text, ignore it.
   void plot(int x, int y, Color color);                             // in the pen mode

@@ -127,10 +127,25 @@ constexpr std::int64_t magnitude(std::int64_t value) {
   return value < 0 ? -value : value;
 }
 
-// The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
-template <bool byPlace = false, class Plot>
-constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
-                        std::uint64_t stride = 0) {
+// How line() lays a line: along the driving axis from drive1 to drive1 + driveExtent, the
+// minor coordinate starting at minor1 and moving by step; the step indexes first..last lie in
+// the window's part of the driving axis (none when first > last), and the one at `to`, left
+// out, is `skipped` (-1 when it is drawn).
+struct LineLaying {
+  bool xDrives;
+  std::int64_t drive1;
+  std::int64_t minor1;
+  std::int64_t driveExtent;
+  std::int64_t minorExtent;
+  std::int64_t step;
+  std::int64_t skipped;
+  std::int64_t first;
+  std::int64_t last;
+  std::int64_t minorLow;  // the window's range of the minor coordinate
+  std::int64_t minorHigh;
+};
+
+constexpr LineLaying layLine(Point from, Point to, LineEnd end, const Window& window) {
   const std::int64_t extentX = magnitude(std::int64_t{to.x} - from.x);
   const std::int64_t extentY = magnitude(std::int64_t{to.y} - from.y);
   const bool xDrives = extentX >= extentY;
@@ -144,25 +159,47 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
     std::swap(minor1, minor2);
   }
   const std::int64_t driveExtent = drive2 - drive1;
-  const std::int64_t minorExtent = xDrives ? extentY : extentX;
-  const std::int64_t step = minor2 > minor1 ? 1 : -1;
+  return {xDrives,
+          drive1,
+          minor1,
+          driveExtent,
+          xDrives ? extentY : extentX,
+          minor2 > minor1 ? 1 : -1,
+          end == LineEnd::Drawn ? -1
+          : reversed            ? 0
+                                : driveExtent,
+          std::max<std::int64_t>(0, (xDrives ? window.minX : window.minY) - drive1),
+          std::min(driveExtent, (xDrives ? window.maxX : window.maxY) - drive1),
+          xDrives ? window.minY : window.minX,
+          xDrives ? window.maxY : window.maxX};
+}
 
-  // The step index of the pixel at `to`, when it is to be left out.
-  const std::int64_t skipped = end == LineEnd::Drawn ? -1 : reversed ? 0 : driveExtent;
-  const std::int64_t first =
-      std::max<std::int64_t>(0, (xDrives ? window.minX : window.minY) - drive1);
-  const std::int64_t last = std::min(driveExtent, (xDrives ? window.maxX : window.maxY) - drive1);
+// The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
+template <bool byPlace = false, class Plot>
+constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
+                        std::uint64_t stride = 0) {
+  const LineLaying laying = layLine(from, to, end, window);
+  const std::int64_t first = laying.first;
+  const std::int64_t last = laying.last;
   if (first > last) {
     return;
   }
+  const bool xDrives = laying.xDrives;
+  const std::int64_t drive1 = laying.drive1;
+  const std::int64_t minor1 = laying.minor1;
+  const std::int64_t driveExtent = laying.driveExtent;
+  const std::int64_t minorExtent = laying.minorExtent;
+  const std::int64_t step = laying.step;
+  const std::int64_t skipped = laying.skipped;
+  const std::int64_t minorLow = laying.minorLow;
+  const std::int64_t minorHigh = laying.minorHigh;
   LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
                                : lineStart(first, driveExtent, minorExtent);
   std::int64_t minor = minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
   // The walk keeps the driving coordinate inside the window; the minor one may still leave it,
   // but not when both ends lie within the window's minor range.
-  const std::int64_t minorLow = xDrives ? window.minY : window.minX;
-  const std::int64_t minorHigh = xDrives ? window.maxY : window.maxX;
+  const std::int64_t minor2 = minor1 + step * minorExtent;
   const bool minorInside =
       std::min(minor1, minor2) >= minorLow && std::max(minor1, minor2) <= minorHigh;
   const std::int64_t stepError = 2 * (minorExtent - driveExtent);
@@ -317,12 +354,17 @@ std::vector<EllipseRow> ellipseRows(Rect box, const Window& window);
 // x 0..3, y 0..3. Fewer than 3 points enclose nothing.
 namespace detail {
 
-// polygonInterior for a number of points known at compile time (Extent) or not.
-template <std::size_t Extent, class Span>
-void polygonRows(std::span<const Point, Extent> points, const Window& window, Span& span) {
-  const std::size_t count = points.size();
-  if (count < 3) {
-    return;
+// The window's rows first..last that a polygon's interior may report spans on; none
+// (first > last) for fewer than 3 points or points wholly above, below or beside the window.
+struct RowRange {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+template <std::size_t Extent>
+RowRange interiorRows(std::span<const Point, Extent> points, const Window& window) {
+  if (points.size() < 3) {
+    return {0, -1};
   }
   const auto [lowest, highest] = std::minmax_element(
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
@@ -332,8 +374,18 @@ void polygonRows(std::span<const Point, Extent> points, const Window& window, Sp
   // the window would otherwise walk every row of it for nothing.
   const auto [leftmost, rightmost] = std::minmax_element(
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-  if (firstRow > lastRow || leftmost->x > window.maxX ||
-      std::int64_t{rightmost->x} - 1 < window.minX) {
+  if (leftmost->x > window.maxX || std::int64_t{rightmost->x} - 1 < window.minX) {
+    return {0, -1};
+  }
+  return {firstRow, lastRow};
+}
+
+// polygonInterior for a number of points known at compile time (Extent) or not.
+template <std::size_t Extent, class Span>
+void polygonRows(std::span<const Point, Extent> points, const Window& window, Span& span) {
+  const std::size_t count = points.size();
+  const auto [firstRow, lastRow] = interiorRows(points, window);
+  if (firstRow > lastRow) {
     return;
   }
   // Every edge, stepped along with the rows it crosses, and the crossings of a row.
@@ -399,17 +451,18 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
 // A polygon whose points are all the same point is that one pixel.
 namespace detail {
 
+// Whether all the (one or more) points are the first one.
+template <std::size_t Extent>
+bool onePoint(std::span<const Point, Extent> points) {
+  return std::all_of(points.begin(), points.end(),
+                     [&](const Point& p) { return p == points.front(); });
+}
+
 // polygonOutline for a number of points known at compile time (Extent) or not.
 template <std::size_t Extent, class Plot>
 void polygonLines(std::span<const Point, Extent> points, const Window& window, Plot& plot) {
-  bool onePoint = true;
-  bool inside = true;
-  for (const Point& p : points) {
-    onePoint &= p == points.front();
-    inside &= window.contains(p.x, p.y);
-  }
-  if (onePoint) {
-    if (inside) {
+  if (onePoint(points)) {
+    if (window.contains(points.front().x, points.front().y)) {
       plot(points.front().x, points.front().y);
     }
     return;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "paint/geometry.h"
+#include "paint/raster.h"
+
+namespace velmo {
+
+// The union of many blocks of pixels within a window, laid row by row: each pixel any block
+// holds is reported once, in spans from the top row down and left to right in a row. The work
+// grows with the number of blocks and, for each row at which some block begins or ends, with
+// the window's width; not with the area the blocks cover one over another.
+class BlockUnion {
+ public:
+  // The window must end below INT_MAX in both directions, as a bitmap's does.
+  explicit BlockUnion(const raster::Window& window) : window_(window) {}
+
+  // Blocks inside the window, none empty (as raster_blocks.h appends them).
+  std::vector<Rect>& blocks() { return blocks_; }
+
+  // span(y, x0, x1), both ends included.
+  void spans(const std::function<void(int y, int x0, int x1)>& span) const;
+
+ private:
+  raster::Window window_;
+  std::vector<Rect> blocks_;
+};
+
+}  // namespace velmo
