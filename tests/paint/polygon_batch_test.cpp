@@ -88,7 +88,7 @@ TEST(PolygonBatch, WrappedRoundBandsDrawAsOneByOne) {
   const struct {
     std::int32_t semiA, semiB;
   } ellipses[] = {
-      {350, 350},       {350, 503316480}, {40000000, 350},         {503316480, 503316480},
+      {100, 100},       {350, 503316480}, {40000000, 350},         {503316480, 503316480},
       {3, -2147483618}, {350, 30000000},  {2000000000, 2000000000}};
   for (const auto& e : ellipses) {
     for (const std::int32_t side : {1, -1}) {
