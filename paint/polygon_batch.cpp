@@ -9,16 +9,23 @@ namespace velmo {
 
 namespace {
 
-// Up to this many rows and columns a polygon is drawn at once: its rows are cheaper to walk
+// Below this many rows and columns a polygon is drawn at once: its rows are cheaper to walk
 // than its blocks are to lay.
 constexpr std::int64_t kSmallSide = 64;
+// A polygon is gathered only while its blocks stay few beside the rows or columns it would walk
+// drawn at once: a block for every so many pixels of the larger side of its part in the window.
+// A large polygon with slanting edges has a block a row and is drawn at once.
+constexpr std::int64_t kPixelsPerBlock = 16;
+// Gathered blocks are laid before they pass this many (with their indexes, some 24 MB).
+constexpr std::size_t kHeldBlocks = std::size_t{1} << 20;
 
 raster::Window windowOf(const Canvas& canvas) {
   return {0, 0, canvas.width() - 1, canvas.height() - 1};
 }
 
-// Whether the part of the points' bounding box inside the window is small.
-bool small(std::span<const Point> points, const raster::Window& window) {
+// The larger side of the part of the points' bounding box inside the window, less one;
+// negative when it misses the window.
+std::int64_t largerSide(std::span<const Point> points, const raster::Window& window) {
   const auto [left, right] =
       std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
   const auto [top, bottom] =
@@ -27,7 +34,7 @@ bool small(std::span<const Point> points, const raster::Window& window) {
       std::min<std::int64_t>(right->x, window.maxX) - std::max<std::int64_t>(left->x, window.minX);
   const std::int64_t height =
       std::min<std::int64_t>(bottom->y, window.maxY) - std::max<std::int64_t>(top->y, window.minY);
-  return width < kSmallSide && height < kSmallSide;
+  return width < 0 || height < 0 ? -1 : std::max(width, height);
 }
 
 }  // namespace
@@ -40,15 +47,26 @@ PolygonBatch::PolygonBatch(Canvas& canvas)
       gathered_(window_) {}
 
 void PolygonBatch::polygon(std::span<const Point> points) {
-  if (!orderless_ || points.empty() || small(points, window_)) {
+  const std::int64_t side = points.empty() ? -1 : largerSide(points, window_);
+  if (!orderless_ || side < kSmallSide) {
+    canvas_.polygon(points);
+    return;
+  }
+  std::vector<Rect>& blocks = gathered_.blocks();
+  const std::size_t held = blocks.size();
+  const std::size_t limit = held + static_cast<std::size_t>(side / kPixelsPerBlock);
+  const bool few =
+      (canvas_.brush.clear || raster::polygonInteriorBlocks(points, window_, blocks, limit)) &&
+      raster::polygonOutlineBlocks(points, window_, blocks, limit);
+  if (!few) {
+    blocks.resize(held);
     canvas_.polygon(points);
     return;
   }
   canvas_.noteFigure();
-  if (!canvas_.brush.clear) {
-    raster::polygonInteriorBlocks(points, window_, gathered_.blocks());
+  if (blocks.size() > kHeldBlocks) {
+    finish();
   }
-  raster::polygonOutlineBlocks(points, window_, gathered_.blocks());
 }
 
 void PolygonBatch::finish() {

@@ -46,6 +46,11 @@ template <class Span>
   }
 }
 
+// floor(n / c) and ceil(n / c) for c > 0 of numerators up to some 2^100, saturated at 2^62,
+// far beyond any row or step; the division is narrow when it can be, as it mostly is.
+std::int64_t floorQuotient(__int128 n, std::int64_t c);
+std::int64_t ceilQuotient(__int128 n, std::int64_t c);
+
 // Where a line starts when its first reported pixel is the index'th along the driving axis.
 struct LineStart {
   std::int64_t minorOffset;
@@ -174,11 +179,26 @@ constexpr LineLaying layLine(Point from, Point to, LineEnd end, const Window& wi
           xDrives ? window.maxY : window.maxX};
 }
 
+// A line's steps in closed form, for driveExtent d and minorExtent m: step i has the minor
+// offset floor((2 m i + d) / (2 d)), and the first step with offset o >= 1 is
+// ceil(d (2 o - 1) / (2 m)) (none, a step far beyond any line, when m is 0).
+std::int64_t minorOffsetAt(std::int64_t i, std::int64_t d, std::int64_t m);
+std::int64_t firstStepWithOffset(std::int64_t o, std::int64_t d, std::int64_t m);
+
+// Narrows the laying's steps to those whose minor coordinate lies in the window's minor range,
+// so that a line from far off the window starts at its edge rather than walking to it.
+void keepMinorInWindow(LineLaying& laying);
+
 // The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
 template <bool byPlace = false, class Plot>
 constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
                         std::uint64_t stride = 0) {
-  const LineLaying laying = layLine(from, to, end, window);
+  LineLaying laying = layLine(from, to, end, window);
+  const std::int64_t minor2 = laying.minor1 + laying.step * laying.minorExtent;
+  if (std::min(laying.minor1, minor2) < laying.minorLow ||
+      std::max(laying.minor1, minor2) > laying.minorHigh) {
+    keepMinorInWindow(laying);
+  }
   const std::int64_t first = laying.first;
   const std::int64_t last = laying.last;
   if (first > last) {
@@ -186,38 +206,29 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
   }
   const bool xDrives = laying.xDrives;
   const std::int64_t drive1 = laying.drive1;
-  const std::int64_t minor1 = laying.minor1;
   const std::int64_t driveExtent = laying.driveExtent;
   const std::int64_t minorExtent = laying.minorExtent;
   const std::int64_t step = laying.step;
   const std::int64_t skipped = laying.skipped;
-  const std::int64_t minorLow = laying.minorLow;
-  const std::int64_t minorHigh = laying.minorHigh;
   LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
                                : lineStart(first, driveExtent, minorExtent);
-  std::int64_t minor = minor1 + step * start.minorOffset;
+  std::int64_t minor = laying.minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
-  // The walk keeps the driving coordinate inside the window; the minor one may still leave it,
-  // but not when both ends lie within the window's minor range.
-  const std::int64_t minor2 = minor1 + step * minorExtent;
-  const bool minorInside =
-      std::min(minor1, minor2) >= minorLow && std::max(minor1, minor2) <= minorHigh;
   const std::int64_t stepError = 2 * (minorExtent - driveExtent);
   const std::int64_t twiceDrive = 2 * driveExtent;
-  // The place steps along with the pixel, in wrapping arithmetic: off the window it may leave
-  // every range, on it it is exact.
+  // The place steps along with the pixel, in unsigned arithmetic, which wraps for steps back.
   const auto wrapped = [](std::int64_t value) { return static_cast<std::uint64_t>(value); };
   const std::uint64_t driveStride = xDrives ? 1 : stride;
   const std::uint64_t minorStride = xDrives ? wrapped(step) * stride : wrapped(step);
   std::uint64_t place = xDrives ? wrapped(minor) * stride + wrapped(drive1 + first)
                                 : wrapped(drive1 + first) * stride + wrapped(minor);
-  // One loop for each driving axis and kind of clipping, chosen once rather than at every
-  // pixel. The minor step is taken with a mask: the compiler branches on a plain choice, and
-  // the branch, following the slope, is mispredicted often. Not stepping adds twice the drive
-  // extent to the stepping error, which keeps the chain from one error to the next short.
-  const auto walk = [&](auto xDriving, auto minorTested) {
+  // One loop for each driving axis, chosen once rather than at every pixel; every step lies in
+  // the window. The minor step is taken with a mask: the compiler branches on a plain choice,
+  // and the branch, following the slope, is mispredicted often. Not stepping adds twice the
+  // drive extent to the stepping error, which keeps the chain from one error to the next short.
+  const auto walk = [&](auto xDriving) {
     for (std::int64_t i = first;; ++i) {
-      if (i != skipped && (!minorTested || (minor >= minorLow && minor <= minorHigh))) {
+      if (i != skipped) {
         if constexpr (byPlace) {
           plot(static_cast<std::size_t>(place));
         } else if constexpr (xDriving) {
@@ -238,12 +249,10 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
       error = stepped + (twiceDrive & keepMask);
     }
   };
-  using Yes = std::true_type;
-  using No = std::false_type;
   if (xDrives) {
-    minorInside ? walk(Yes{}, No{}) : walk(Yes{}, Yes{});
+    walk(std::true_type{});
   } else {
-    minorInside ? walk(No{}, No{}) : walk(No{}, Yes{});
+    walk(std::false_type{});
   }
 }
 

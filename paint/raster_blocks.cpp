@@ -4,30 +4,18 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 namespace velmo::raster {
 
 namespace {
 
 using Wide = __int128;
+using detail::ceilQuotient;
+using detail::floorQuotient;
 
-// Far beyond any row or step index a figure can have, and still far from overflow.
+// Far beyond any row a figure can have, and still far from overflow.
 constexpr std::int64_t kNever = std::int64_t{1} << 62;
-
-// floor(n / c) and ceil(n / c) for c > 0, saturated far beyond any row or step; the
-// division is narrow when it can be, as it mostly is.
-std::int64_t floorQuotient(Wide n, std::int64_t c) {
-  if (n >= INT64_MIN && n <= INT64_MAX) {
-    const auto narrow = static_cast<std::int64_t>(n);
-    return narrow / c - (narrow % c < 0 ? 1 : 0);
-  }
-  const Wide quotient = n / c - (n % c < 0 ? 1 : 0);
-  return static_cast<std::int64_t>(std::clamp<Wide>(quotient, -kNever, kNever));
-}
-
-std::int64_t ceilQuotient(Wide n, std::int64_t c) {
-  return -floorQuotient(-n, c);
-}
 
 // A polygon edge as the rows meet it (see PolygonEdge): rows top..bottom - 1, on row top + t
 // at x0 + ceil(t * dx / dy). Its crossing is kept clamped to low..high, the window's columns
@@ -42,9 +30,12 @@ struct CrossingEdge {
   std::int64_t crossing = 0;  // the clamped crossing on the current row
   std::int64_t change = 0;    // the next row at which the edge starts, ends or moves
 
+  std::int64_t crossingAt(std::int64_t row, std::int64_t low, std::int64_t high) const {
+    return std::clamp(x0 + ceilQuotient(Wide{row - top} * dx, dy), low, high);
+  }
+
   void start(std::int64_t row, std::int64_t low, std::int64_t high) {
-    const std::int64_t t = row - top;
-    crossing = std::clamp(x0 + ceilQuotient(Wide{t} * dx, dy), low, high);
+    crossing = crossingAt(row, low, high);
     // The first t' after t whose crossing lies beyond the clamped one, on its side of travel.
     std::int64_t next = kNever;
     if (dx > 0 && crossing < high) {
@@ -60,11 +51,11 @@ struct CrossingEdge {
 
 }  // namespace
 
-void polygonInteriorBlocks(std::span<const Point> points, const Window& window,
-                           std::vector<Rect>& blocks) {
+bool polygonInteriorBlocks(std::span<const Point> points, const Window& window,
+                           std::vector<Rect>& blocks, std::size_t limit) {
   const auto [firstRow, lastRow] = detail::interiorRows(points, window);
   if (firstRow > lastRow) {
-    return;
+    return true;
   }
   const std::int64_t low = window.minX;
   const std::int64_t high = std::int64_t{window.maxX} + 1;
@@ -88,6 +79,18 @@ void polygonInteriorBlocks(std::span<const Point> points, const Window& window,
     }
     edges.push_back(edge);
   }
+  // Every block but the first of a span follows a move of an edge's clamped crossing, so the
+  // moves over the rows drawn tell a polygon of too many blocks before any is made.
+  if (limit != SIZE_MAX) {
+    std::int64_t moves = 0;
+    for (const CrossingEdge& edge : edges) {
+      moves += std::abs(edge.crossingAt(std::min(edge.bottom - 1, lastRow), low, high) -
+                        edge.crossingAt(std::max(edge.top, firstRow), low, high));
+    }
+    if (static_cast<std::uint64_t>(moves) > limit - blocks.size()) {
+      return false;
+    }
+  }
   std::vector<std::int64_t> crossings;
   crossings.reserve(edges.size());
   // From row to row at which some edge starts, ends or moves, the spans stay as they are.
@@ -103,6 +106,9 @@ void polygonInteriorBlocks(std::span<const Point> points, const Window& window,
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
       if (crossings[i] < crossings[i + 1]) {
+        if (blocks.size() == limit) {
+          return false;
+        }
         blocks.push_back({static_cast<int>(crossings[i]), static_cast<int>(y),
                           static_cast<int>(crossings[i + 1]), static_cast<int>(until)});
       }
@@ -119,32 +125,27 @@ void polygonInteriorBlocks(std::span<const Point> points, const Window& window,
       }
     }
   }
+  return true;
 }
 
-void lineBlocks(Point from, Point to, LineEnd end, const Window& window,
-                std::vector<Rect>& blocks) {
-  const detail::LineLaying line = detail::layLine(from, to, end, window);
+bool lineBlocks(Point from, Point to, LineEnd end, const Window& window, std::vector<Rect>& blocks,
+                std::size_t limit) {
+  detail::LineLaying line = detail::layLine(from, to, end, window);
+  detail::keepMinorInWindow(line);
   if (line.first > line.last) {
-    return;
+    return true;
   }
-  // The pixel i steps along has minor offset floor((2 m i + d) / (2 d)); the first step with
-  // offset o >= 1 is ceil(d (2 o - 1) / (2 m)). Each offset the window holds is one block.
+  // Each minor offset of the steps kept is one block.
   const std::int64_t d = line.driveExtent;
   const std::int64_t m = line.minorExtent;
-  const auto offsetAt = [&](std::int64_t i) {
-    return d == 0 ? 0 : floorQuotient(Wide{2 * m} * i + d, 2 * d);
-  };
-  const auto firstStepOf = [&](std::int64_t o) {
-    return o <= 0 ? 0 : m == 0 ? kNever : ceilQuotient(Wide{d} * (2 * o - 1), 2 * m);
-  };
-  const bool up = line.step > 0;
-  const std::int64_t lowOffset = up ? line.minorLow - line.minor1 : line.minor1 - line.minorHigh;
-  const std::int64_t highOffset = up ? line.minorHigh - line.minor1 : line.minor1 - line.minorLow;
-  const std::int64_t lastOffset = std::min(offsetAt(line.last), highOffset);
-  std::int64_t offset = std::max(offsetAt(line.first), lowOffset);
-  for (std::int64_t start = firstStepOf(offset); offset <= lastOffset; ++offset) {
-    const std::int64_t next = firstStepOf(offset + 1);
-    std::int64_t i0 = std::max(line.first, start);
+  const std::int64_t lastOffset = detail::minorOffsetAt(line.last, d, m);
+  std::int64_t offset = detail::minorOffsetAt(line.first, d, m);
+  if (static_cast<std::uint64_t>(lastOffset - offset) >= limit - blocks.size()) {
+    return false;
+  }
+  for (std::int64_t start = line.first; offset <= lastOffset; ++offset) {
+    const std::int64_t next = detail::firstStepWithOffset(offset + 1, d, m);
+    std::int64_t i0 = start;
     std::int64_t i1 = std::min(line.last, next - 1);
     start = next;
     i0 += i0 == line.skipped ? 1 : 0;
@@ -152,30 +153,41 @@ void lineBlocks(Point from, Point to, LineEnd end, const Window& window,
     if (i0 > i1) {
       continue;
     }
+    if (blocks.size() == limit) {
+      return false;
+    }
     const auto minor = static_cast<int>(line.minor1 + line.step * offset);
     const auto drive0 = static_cast<int>(line.drive1 + i0);
     const auto drive1 = static_cast<int>(line.drive1 + i1 + 1);
     blocks.push_back(line.xDrives ? Rect{drive0, minor, drive1, minor + 1}
                                   : Rect{minor, drive0, minor + 1, drive1});
   }
+  return true;
 }
 
-void polygonOutlineBlocks(std::span<const Point> points, const Window& window,
-                          std::vector<Rect>& blocks) {
+bool polygonOutlineBlocks(std::span<const Point> points, const Window& window,
+                          std::vector<Rect>& blocks, std::size_t limit) {
   if (points.empty()) {
-    return;
+    return true;
   }
   if (detail::onePoint(points)) {
     const Point p = points.front();
-    if (window.contains(p.x, p.y)) {
-      blocks.push_back({p.x, p.y, p.x + 1, p.y + 1});
+    if (!window.contains(p.x, p.y)) {
+      return true;
     }
-    return;
+    if (blocks.size() == limit) {
+      return false;
+    }
+    blocks.push_back({p.x, p.y, p.x + 1, p.y + 1});
+    return true;
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
-    lineBlocks(points[i], points[i + 1 == points.size() ? 0 : i + 1], LineEnd::Skipped, window,
-               blocks);
+    if (!lineBlocks(points[i], points[i + 1 == points.size() ? 0 : i + 1], LineEnd::Skipped, window,
+                    blocks, limit)) {
+      return false;
+    }
   }
+  return true;
 }
 
 }  // namespace velmo::raster

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -11,16 +12,19 @@
 // steep edge meets every row at one of a few places, so where the rasterisers report a span or
 // a pixel on each of thousands of rows, a few blocks say the same. Blocks are appended to
 // `blocks`, never empty, inside the window (which must end below INT_MAX in both directions,
-// as a bitmap's does); they may overlap one another.
+// as a bitmap's does); they may overlap one another. Where a figure crosses its rows at a new
+// place on each, it takes a block a row: a caller that would rather walk it stops at `limit`
+// blocks held, and the functions then give false, some of the blocks appended.
 namespace velmo::raster {
 
-void polygonInteriorBlocks(std::span<const Point> points, const Window& window,
-                           std::vector<Rect>& blocks);
+bool polygonInteriorBlocks(std::span<const Point> points, const Window& window,
+                           std::vector<Rect>& blocks, std::size_t limit = SIZE_MAX);
 
-void lineBlocks(Point from, Point to, LineEnd end, const Window& window, std::vector<Rect>& blocks);
+bool lineBlocks(Point from, Point to, LineEnd end, const Window& window, std::vector<Rect>& blocks,
+                std::size_t limit = SIZE_MAX);
 
 // The blocks of polygonOutline(): each edge's line without its end pixel.
-void polygonOutlineBlocks(std::span<const Point> points, const Window& window,
-                          std::vector<Rect>& blocks);
+bool polygonOutlineBlocks(std::span<const Point> points, const Window& window,
+                          std::vector<Rect>& blocks, std::size_t limit = SIZE_MAX);
 
 }  // namespace velmo::raster

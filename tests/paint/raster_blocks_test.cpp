@@ -1,12 +1,13 @@
 // Protects the blocks that stand for a polygon's interior, its outline and a line: exactly the
 // pixels the rasterisers report within the window, for small figures and for figures whose
-// points lie up to the ends of the 32-bit range, and few blocks for a long steep edge however
-// many rows it crosses.
+// points lie up to the ends of the 32-bit range, few blocks for a long steep edge however many
+// rows it crosses, and a stop at the limit for figures of a block a row.
 #include "paint/raster_blocks.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -149,6 +150,27 @@ TEST(RasterBlocks, SteepSliverIsAFewBlocksOverAllItsRows) {
   EXPECT_LE(outline.size(), 8u);
   EXPECT_EQ(blockPixels(interior, window),
             spanPixels([&](auto span) { polygonInterior(sliver, window, span); }));
+}
+
+TEST(RasterBlocks, FiguresOfManyBlocksStopAtTheLimit) {
+  // A slanting quadrilateral and a diagonal line across a 6144-pixel window take a block a
+  // row; asked for at most 100, the functions give up with no more than 100 held.
+  const Window window{0, 0, 6143, 6143};
+  const Points slanting{{-5000, -5000}, {300, -4000}, {11000, 11000}, {-3000, 9000}};
+  for (const std::size_t limit : {std::size_t{100}, SIZE_MAX}) {
+    std::vector<Rect> interior;
+    EXPECT_EQ(polygonInteriorBlocks(slanting, window, interior, limit), limit == SIZE_MAX);
+    std::vector<Rect> line;
+    EXPECT_EQ(lineBlocks({-5000, -4000}, {9000, 11000}, LineEnd::Drawn, window, line, limit),
+              limit == SIZE_MAX);
+    if (limit == SIZE_MAX) {
+      EXPECT_GT(interior.size(), 1000u);
+      EXPECT_GT(line.size(), 1000u);
+    } else {
+      EXPECT_LE(interior.size(), limit);
+      EXPECT_LE(line.size(), limit);
+    }
+  }
 }
 
 }  // namespace
