@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -17,6 +17,7 @@
 
 #include "paint/arith.h"
 #include "paint/canvas.h"
+#include "tests/paint/hostile_points.h"
 
 namespace velmo {
 namespace {
@@ -106,22 +107,8 @@ TEST(PolygonBatch, HostileQuadrilateralsInEveryPenDrawAsOneByOne) {
   // Quadrilaterals large and small, crossed, and reaching the ends of the 32-bit range; in
   // one colour (laid together), with a clear brush (outlines laid together), and in pens whose
   // order matters (drawn at once).
-  std::mt19937 random(32);
-  const auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  const auto coordinate = [&]() {
-    switch (pick(0, 3)) {
-      case 0:
-        return pick(-20, 120);
-      case 1:
-        return pick(-3000, 3000);
-      case 2:
-        return pick(-2100000, 2100000);
-      default:
-        return pick(INT_MIN, INT_MAX);
-    }
-  };
+  test::HostilePoints hostile(32, {0, 0, 101, 93});
+  std::mt19937 random(33);
   const struct {
     Pen pen;
     Brush brush;
@@ -133,12 +120,8 @@ TEST(PolygonBatch, HostileQuadrilateralsInEveryPenDrawAsOneByOne) {
     for (int round = 0; round < 20; ++round) {
       std::vector<Quad> quads(300);
       for (Quad& quad : quads) {
-        const Point near{pick(-10, 110), pick(-10, 100)};
-        const bool sliver = pick(0, 1) == 0;
-        for (Point& p : quad) {
-          p = sliver ? Point{near.x + pick(-2, 2), pick(0, 1) == 0 ? coordinate() : near.y}
-                     : Point{coordinate(), coordinate()};
-        }
+        const std::vector<Point> points = hostile.figure(4);
+        std::copy(points.begin(), points.end(), quad.begin());
       }
       Canvas canvas = speckled(101, 93, random);
       expectBatchDrawsAsOneByOne(quads, canvas, ink.pen, ink.brush);

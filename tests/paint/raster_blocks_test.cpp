@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "paint/raster.h"
+#include "tests/paint/hostile_points.h"
 
 namespace velmo::raster {
 namespace {
@@ -49,49 +48,10 @@ std::set<Pixel> spanPixels(const auto& report) {
   return pixels;
 }
 
-// Points of hostile figures: near the window, far beyond it, at the ends of the range, and
-// slivers whose points pair a place near the window in one direction with one far off in the
-// other.
-struct HostilePoints {
-  std::mt19937 random;
-  explicit HostilePoints(unsigned seed) : random(seed) {}
-
-  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-  int coordinate() {
-    switch (pick(0, 5)) {
-      case 0:
-        return pick(-4, 44);
-      case 1:
-        return pick(-3000, 3000);
-      case 2:
-        return pick(-2100000, 2100000);
-      case 3:
-        return pick(0, 1) == 0 ? INT_MIN + pick(0, 3) : INT_MAX - pick(0, 3);
-      default:
-        return pick(INT_MIN, INT_MAX);
-    }
-  }
-  Points figure(std::size_t count) {
-    Points points(count);
-    const int kind = pick(0, 2);
-    const Point near{pick(-4, 44), pick(-4, 34)};
-    for (Point& p : points) {
-      if (kind == 0) {
-        p = {coordinate(), coordinate()};
-      } else if (kind == 1) {  // a steep sliver
-        p = {near.x + pick(-3, 3), pick(0, 1) == 0 ? coordinate() : near.y + pick(-3, 3)};
-      } else {  // a flat sliver
-        p = {pick(0, 1) == 0 ? coordinate() : near.x + pick(-3, 3), near.y + pick(-3, 3)};
-      }
-    }
-    return points;
-  }
-};
-
 const Window kWindows[] = {{0, 0, 39, 29}, {-7, 5, 12, 40}, {3, -9, 3, 9}};
 
 TEST(RasterBlocks, LinesLightTheLinesPixels) {
-  HostilePoints hostile(11);
+  test::HostilePoints hostile(11, {0, 0, 40, 30});
   int lit = 0;
   for (int round = 0; round < 20000; ++round) {
     const Points ends = hostile.figure(2);
@@ -112,7 +72,7 @@ TEST(RasterBlocks, LinesLightTheLinesPixels) {
 
 TEST(RasterBlocks, PolygonsLightTheirInteriorAndOutline) {
   // Convex, crossed and degenerate polygons of 1 to 6 points, the quadrilaterals most.
-  HostilePoints hostile(12);
+  test::HostilePoints hostile(12, {0, 0, 40, 30});
   int filled = 0;
   for (int round = 0; round < 20000; ++round) {
     const std::size_t count = round % 3 == 0 ? static_cast<std::size_t>(hostile.pick(1, 6)) : 4;
