@@ -20,6 +20,16 @@ class BlockUnion {
   // Blocks inside the window, none empty (as raster_blocks.h appends them).
   std::vector<Rect>& blocks() { return blocks_; }
 
+  // How many blocks a figure may make and still be cheaper laid as blocks than walked, given
+  // the larger side of its part in the window (raster::largerSideInWindow): none below 64
+  // pixels, its rows being cheaper to walk, and above that one for every 16 pixels. A large
+  // figure with slanting edges makes a block a row and is walked.
+  static std::size_t blocksWorthLaying(std::int64_t side) {
+    return side < 64 ? 0 : static_cast<std::size_t>(side / 16);
+  }
+  // Whether the blocks held should be laid now: with their indexes a million take some 24 MB.
+  bool full() const { return blocks_.size() > std::size_t{1} << 20; }
+
   // span(y, x0, x1), both ends included.
   void spans(const std::function<void(int y, int x0, int x1)>& span) const;
 

@@ -51,6 +51,18 @@ struct CrossingEdge {
 
 }  // namespace
 
+std::int64_t largerSideInWindow(std::span<const Point> points, const Window& window) {
+  const auto [left, right] =
+      std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
+  const auto [top, bottom] =
+      std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
+  const std::int64_t width =
+      std::min<std::int64_t>(right->x, window.maxX) - std::max<std::int64_t>(left->x, window.minX);
+  const std::int64_t height =
+      std::min<std::int64_t>(bottom->y, window.maxY) - std::max<std::int64_t>(top->y, window.minY);
+  return width < 0 || height < 0 ? -1 : std::max(width, height);
+}
+
 bool polygonInteriorBlocks(std::span<const Point> points, const Window& window,
                            std::vector<Rect>& blocks, std::size_t limit) {
   const auto [firstRow, lastRow] = detail::interiorRows(points, window);

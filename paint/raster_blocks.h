@@ -23,6 +23,10 @@ bool polygonInteriorBlocks(std::span<const Point> points, const Window& window,
 bool lineBlocks(Point from, Point to, LineEnd end, const Window& window, std::vector<Rect>& blocks,
                 std::size_t limit = SIZE_MAX);
 
+// The larger side, less one, of the part of the (one or more) points' bounding box inside the
+// window; negative when the box misses the window. What walking the figure costs grows with it.
+std::int64_t largerSideInWindow(std::span<const Point> points, const Window& window);
+
 // The blocks of polygonOutline(): each edge's line without its end pixel.
 bool polygonOutlineBlocks(std::span<const Point> points, const Window& window,
                           std::vector<Rect>& blocks, std::size_t limit = SIZE_MAX);
