@@ -87,4 +87,9 @@ void BlockUnion::spans(const std::function<void(int y, int x0, int x1)>& span) c
   }
 }
 
+void BlockUnion::lay(Canvas& canvas, Color color) {
+  spans([&](int y, int x0, int x1) { canvas.setPixels(y, x0, x1, color); });
+  blocks_.clear();
+}
+
 }  // namespace velmo

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "paint/canvas.h"
+#include "paint/color.h"
 #include "paint/geometry.h"
 #include "paint/raster.h"
 
@@ -32,6 +34,10 @@ class BlockUnion {
 
   // span(y, x0, x1), both ends included.
   void spans(const std::function<void(int y, int x0, int x1)>& span) const;
+
+  // Sets the pixels of the union to `color` on a canvas (the window being within it), whatever
+  // its pen mode, and holds no block any more.
+  void lay(Canvas& canvas, Color color);
 
  private:
   raster::Window window_;

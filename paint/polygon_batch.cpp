@@ -48,9 +48,7 @@ void PolygonBatch::polygon(std::span<const Point> points) {
 }
 
 void PolygonBatch::finish() {
-  const Color color = canvas_.pen.color;
-  gathered_.spans([&](int y, int x0, int x1) { canvas_.setPixels(y, x0, x1, color); });
-  gathered_.blocks().clear();
+  gathered_.lay(canvas_, canvas_.pen.color);
 }
 
 }  // namespace velmo

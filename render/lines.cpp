@@ -78,9 +78,7 @@ void PlotlineBatch::plotline(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 }
 
 void PlotlineBatch::finish() {
-  const Color color = canvas_.pen.color;
-  gathered_.spans([&](int y, int x0, int x1) { canvas_.setPixels(y, x0, x1, color); });
-  gathered_.blocks().clear();
+  gathered_.lay(canvas_, canvas_.pen.color);
 }
 
 }  // namespace velmo
