@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "paint/canvas.h"
@@ -26,8 +30,19 @@ class BlockUnion {
   // the larger side of its part in the window (raster::largerSideInWindow): none below 64
   // pixels, its rows being cheaper to walk, and above that one for every 16 pixels. A large
   // figure with slanting edges makes a block a row and is walked.
+  static constexpr std::int64_t kLeastSide = 64;
   static std::size_t blocksWorthLaying(std::int64_t side) {
-    return side < 64 ? 0 : static_cast<std::size_t>(side / 16);
+    return side < kLeastSide ? 0 : static_cast<std::size_t>(side / 16);
+  }
+  // Points all within the least side of the first, as nearly every figure of an ordinary
+  // drawing is: told at once, before anything is measured, as such a figure is walked.
+  static bool small(std::span<const Point> points) {
+    const auto near = [](int a, int b) {
+      return std::int64_t{a} - b < kLeastSide && std::int64_t{b} - a < kLeastSide;
+    };
+    return std::all_of(points.begin(), points.end(), [&](Point p) {
+      return near(p.x, points.front().x) && near(p.y, points.front().y);
+    });
   }
   // Whether the blocks held should be laid now: with their indexes a million take some 24 MB.
   bool full() const { return blocks_.size() > std::size_t{1} << 20; }

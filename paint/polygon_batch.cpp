@@ -22,11 +22,9 @@ PolygonBatch::PolygonBatch(Canvas& canvas)
       window_(windowOf(canvas)),
       gathered_(window_) {}
 
-void PolygonBatch::polygon(std::span<const Point> points) {
+void PolygonBatch::gather(std::span<const Point> points) {
   const std::size_t worth =
-      !orderless_ || points.empty()
-          ? 0
-          : BlockUnion::blocksWorthLaying(raster::largerSideInWindow(points, window_));
+      BlockUnion::blocksWorthLaying(raster::largerSideInWindow(points, window_));
   if (worth == 0) {
     canvas_.polygon(points);
     return;

@@ -20,11 +20,19 @@ class PolygonBatch {
  public:
   explicit PolygonBatch(Canvas& canvas);
 
-  void polygon(std::span<const Point> points);
+  void polygon(std::span<const Point> points) {
+    if (orderless_ && !BlockUnion::small(points)) {
+      gather(points);
+    } else {
+      canvas_.polygon(points);
+    }
+  }
   // Lays what was gathered; the batch is empty again.
   void finish();
 
  private:
+  void gather(std::span<const Point> points);
+
   Canvas& canvas_;
   bool orderless_;
   raster::Window window_;

@@ -59,7 +59,9 @@ PlotlineBatch::PlotlineBatch(Canvas& canvas, std::int32_t blockSide)
 void PlotlineBatch::plotline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::array<Point, 2> ends{{{x1, y1}, {x2, y2}}};
   const std::size_t worth =
-      BlockUnion::blocksWorthLaying(raster::largerSideInWindow(ends, touching_));
+      BlockUnion::small(ends)
+          ? 0
+          : BlockUnion::blocksWorthLaying(raster::largerSideInWindow(ends, touching_));
   runs_.clear();
   if (worth == 0 ||
       !raster::lineBlocks(ends[0], ends[1], raster::LineEnd::Drawn, touching_, runs_, worth)) {
