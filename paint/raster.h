@@ -265,7 +265,8 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
 // floor((2 * minorExtent * i + driveExtent) / (2 * driveExtent)), the exact offset rounded with
 // halves away from the starting end. A line and its reverse are therefore the same pixels.
 // With LineEnd::Skipped the pixel at `to` is left out (so a line to itself draws nothing).
-// Pixels are reported in laying order; only the window's part of the driving axis is walked.
+// Pixels are reported in laying order; only the steps whose pixels lie in the window are
+// walked, the first of them found in closed form.
 template <class Plot>
 void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
   detail::walkLine(from, to, end, window, plot);

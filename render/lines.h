@@ -14,8 +14,8 @@ namespace velmo {
 // laid: a Bresenham walk from the end with the smaller driving coordinate (equal extents drive
 // along X), stepping the minor coordinate whenever the error is zero or more, so a line and
 // its reverse give the same blocks. The ends may be any 32-bit values: the walk is exact and
-// never overflows. Only the blocks inside `window` are emitted, and only its part of the
-// driving axis is walked, so a line of any length costs at most the window's size.
+// never overflows. Only the blocks inside `window` are emitted, and only they are walked, so a
+// line of any length costs at most the window's size.
 template <class Emit>
 void forEachLineBlock(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                       Emit&& emit, const raster::Window& window = {}) {
