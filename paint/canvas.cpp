@@ -282,6 +282,11 @@ void Canvas::fillBlock(Rect rect, Color color, PenMode mode) {
   }
 }
 
+void Canvas::setPixels(int y, int x0, int x1, Color color) {
+  noteDrawing(color, PenMode::Copy);
+  fillSpan(y, x0, x1, color, PenMode::Copy);
+}
+
 void Canvas::lineTo(int x, int y) {
   noteDrawing(pen.color, pen.mode);
   raster::line(penPos_, {x, y}, raster::LineEnd::Skipped, windowOf(bitmap_),

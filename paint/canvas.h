@@ -74,6 +74,9 @@ class Canvas {
     bitmap_.setPixel(x, y, color);
   }
 
+  // Pixels[x, y] for x = x0..x1 of row y, clipped to the bitmap, the pen mode ignored.
+  void setPixels(int y, int x0, int x1, Color color);
+
   // Lines in the pen, one pixel wide; LineTo does not draw its end pixel.
   void moveTo(int x, int y) { penPos_ = {x, y}; }
   void lineTo(int x, int y);
@@ -109,6 +112,8 @@ class Canvas {
                      Rect background = {});
 
  private:
+  friend class PolygonBatch;  // notes the figures it gathers as polygon() would
+
   // The choke points: they alone clip to the bitmap and combine a colour with it. Figures go
   // in the pen mode; text backgrounds, like all text, ignore it.
   void plot(int x, int y, Color color);                             // in the pen mode

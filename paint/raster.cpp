@@ -1,5 +1,6 @@
 #include "paint/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -13,6 +14,43 @@ using Wide = __int128;
 }  // namespace
 
 namespace detail {
+
+namespace {
+
+constexpr std::int64_t kNever = std::int64_t{1} << 62;
+
+}  // namespace
+
+std::int64_t floorQuotient(Wide n, std::int64_t c) {
+  if (n >= INT64_MIN && n <= INT64_MAX) {
+    const auto narrow = static_cast<std::int64_t>(n);
+    return narrow / c - (narrow % c < 0 ? 1 : 0);
+  }
+  const Wide quotient = n / c - (n % c < 0 ? 1 : 0);
+  return static_cast<std::int64_t>(std::clamp<Wide>(quotient, -kNever, kNever));
+}
+
+std::int64_t ceilQuotient(Wide n, std::int64_t c) {
+  return -floorQuotient(-n, c);
+}
+
+std::int64_t minorOffsetAt(std::int64_t i, std::int64_t d, std::int64_t m) {
+  return d == 0 ? 0 : floorQuotient(Wide{2 * m} * i + d, 2 * d);
+}
+
+std::int64_t firstStepWithOffset(std::int64_t o, std::int64_t d, std::int64_t m) {
+  return o <= 0 ? 0 : m == 0 ? kNever : ceilQuotient(Wide{d} * (2 * o - 1), 2 * m);
+}
+
+void keepMinorInWindow(LineLaying& laying) {
+  const bool up = laying.step > 0;
+  const std::int64_t low = up ? laying.minorLow - laying.minor1 : laying.minor1 - laying.minorHigh;
+  const std::int64_t high = up ? laying.minorHigh - laying.minor1 : laying.minor1 - laying.minorLow;
+  const std::int64_t d = laying.driveExtent;
+  const std::int64_t m = laying.minorExtent;
+  laying.first = std::max(laying.first, firstStepWithOffset(low, d, m));
+  laying.last = std::min(laying.last, firstStepWithOffset(high + 1, d, m) - 1);
+}
 
 LineStart lineStart(std::int64_t index, std::int64_t driveExtent, std::int64_t minorExtent) {
   // index > 0, so driveExtent > 0. The error is that of the step from index to index + 1.

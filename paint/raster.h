@@ -46,6 +46,11 @@ template <class Span>
   }
 }
 
+// floor(n / c) and ceil(n / c) for c > 0 of numerators up to some 2^100, saturated at 2^62,
+// far beyond any row or step; the division is narrow when it can be, as it mostly is.
+std::int64_t floorQuotient(__int128 n, std::int64_t c);
+std::int64_t ceilQuotient(__int128 n, std::int64_t c);
+
 // Where a line starts when its first reported pixel is the index'th along the driving axis.
 struct LineStart {
   std::int64_t minorOffset;
@@ -127,10 +132,25 @@ constexpr std::int64_t magnitude(std::int64_t value) {
   return value < 0 ? -value : value;
 }
 
-// The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
-template <bool byPlace = false, class Plot>
-constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
-                        std::uint64_t stride = 0) {
+// How line() lays a line: along the driving axis from drive1 to drive1 + driveExtent, the
+// minor coordinate starting at minor1 and moving by step; the step indexes first..last lie in
+// the window's part of the driving axis (none when first > last), and the one at `to`, left
+// out, is `skipped` (-1 when it is drawn).
+struct LineLaying {
+  bool xDrives;
+  std::int64_t drive1;
+  std::int64_t minor1;
+  std::int64_t driveExtent;
+  std::int64_t minorExtent;
+  std::int64_t step;
+  std::int64_t skipped;
+  std::int64_t first;
+  std::int64_t last;
+  std::int64_t minorLow;  // the window's range of the minor coordinate
+  std::int64_t minorHigh;
+};
+
+constexpr LineLaying layLine(Point from, Point to, LineEnd end, const Window& window) {
   const std::int64_t extentX = magnitude(std::int64_t{to.x} - from.x);
   const std::int64_t extentY = magnitude(std::int64_t{to.y} - from.y);
   const bool xDrives = extentX >= extentY;
@@ -144,43 +164,71 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
     std::swap(minor1, minor2);
   }
   const std::int64_t driveExtent = drive2 - drive1;
-  const std::int64_t minorExtent = xDrives ? extentY : extentX;
-  const std::int64_t step = minor2 > minor1 ? 1 : -1;
+  return {xDrives,
+          drive1,
+          minor1,
+          driveExtent,
+          xDrives ? extentY : extentX,
+          minor2 > minor1 ? 1 : -1,
+          end == LineEnd::Drawn ? -1
+          : reversed            ? 0
+                                : driveExtent,
+          std::max<std::int64_t>(0, (xDrives ? window.minX : window.minY) - drive1),
+          std::min(driveExtent, (xDrives ? window.maxX : window.maxY) - drive1),
+          xDrives ? window.minY : window.minX,
+          xDrives ? window.maxY : window.maxX};
+}
 
-  // The step index of the pixel at `to`, when it is to be left out.
-  const std::int64_t skipped = end == LineEnd::Drawn ? -1 : reversed ? 0 : driveExtent;
-  const std::int64_t first =
-      std::max<std::int64_t>(0, (xDrives ? window.minX : window.minY) - drive1);
-  const std::int64_t last = std::min(driveExtent, (xDrives ? window.maxX : window.maxY) - drive1);
+// A line's steps in closed form, for driveExtent d and minorExtent m: step i has the minor
+// offset floor((2 m i + d) / (2 d)), and the first step with offset o >= 1 is
+// ceil(d (2 o - 1) / (2 m)) (none, a step far beyond any line, when m is 0).
+std::int64_t minorOffsetAt(std::int64_t i, std::int64_t d, std::int64_t m);
+std::int64_t firstStepWithOffset(std::int64_t o, std::int64_t d, std::int64_t m);
+
+// Narrows the laying's steps to those whose minor coordinate lies in the window's minor range,
+// so that a line from far off the window starts at its edge rather than walking to it.
+void keepMinorInWindow(LineLaying& laying);
+
+// The walk of line() below; byPlace reports each pixel's place y * stride + x instead.
+template <bool byPlace = false, class Plot>
+constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window, Plot&& plot,
+                        std::uint64_t stride = 0) {
+  LineLaying laying = layLine(from, to, end, window);
+  const std::int64_t minor2 = laying.minor1 + laying.step * laying.minorExtent;
+  if (std::min(laying.minor1, minor2) < laying.minorLow ||
+      std::max(laying.minor1, minor2) > laying.minorHigh) {
+    keepMinorInWindow(laying);
+  }
+  const std::int64_t first = laying.first;
+  const std::int64_t last = laying.last;
   if (first > last) {
     return;
   }
+  const bool xDrives = laying.xDrives;
+  const std::int64_t drive1 = laying.drive1;
+  const std::int64_t driveExtent = laying.driveExtent;
+  const std::int64_t minorExtent = laying.minorExtent;
+  const std::int64_t step = laying.step;
+  const std::int64_t skipped = laying.skipped;
   LineStart start = first == 0 ? detail::LineStart{0, 2 * minorExtent - driveExtent}
                                : lineStart(first, driveExtent, minorExtent);
-  std::int64_t minor = minor1 + step * start.minorOffset;
+  std::int64_t minor = laying.minor1 + step * start.minorOffset;
   std::int64_t error = start.error;
-  // The walk keeps the driving coordinate inside the window; the minor one may still leave it,
-  // but not when both ends lie within the window's minor range.
-  const std::int64_t minorLow = xDrives ? window.minY : window.minX;
-  const std::int64_t minorHigh = xDrives ? window.maxY : window.maxX;
-  const bool minorInside =
-      std::min(minor1, minor2) >= minorLow && std::max(minor1, minor2) <= minorHigh;
   const std::int64_t stepError = 2 * (minorExtent - driveExtent);
   const std::int64_t twiceDrive = 2 * driveExtent;
-  // The place steps along with the pixel, in wrapping arithmetic: off the window it may leave
-  // every range, on it it is exact.
+  // The place steps along with the pixel, in unsigned arithmetic, which wraps for steps back.
   const auto wrapped = [](std::int64_t value) { return static_cast<std::uint64_t>(value); };
   const std::uint64_t driveStride = xDrives ? 1 : stride;
   const std::uint64_t minorStride = xDrives ? wrapped(step) * stride : wrapped(step);
   std::uint64_t place = xDrives ? wrapped(minor) * stride + wrapped(drive1 + first)
                                 : wrapped(drive1 + first) * stride + wrapped(minor);
-  // One loop for each driving axis and kind of clipping, chosen once rather than at every
-  // pixel. The minor step is taken with a mask: the compiler branches on a plain choice, and
-  // the branch, following the slope, is mispredicted often. Not stepping adds twice the drive
-  // extent to the stepping error, which keeps the chain from one error to the next short.
-  const auto walk = [&](auto xDriving, auto minorTested) {
+  // One loop for each driving axis, chosen once rather than at every pixel; every step lies in
+  // the window. The minor step is taken with a mask: the compiler branches on a plain choice,
+  // and the branch, following the slope, is mispredicted often. Not stepping adds twice the
+  // drive extent to the stepping error, which keeps the chain from one error to the next short.
+  const auto walk = [&](auto xDriving) {
     for (std::int64_t i = first;; ++i) {
-      if (i != skipped && (!minorTested || (minor >= minorLow && minor <= minorHigh))) {
+      if (i != skipped) {
         if constexpr (byPlace) {
           plot(static_cast<std::size_t>(place));
         } else if constexpr (xDriving) {
@@ -201,12 +249,10 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
       error = stepped + (twiceDrive & keepMask);
     }
   };
-  using Yes = std::true_type;
-  using No = std::false_type;
   if (xDrives) {
-    minorInside ? walk(Yes{}, No{}) : walk(Yes{}, Yes{});
+    walk(std::true_type{});
   } else {
-    minorInside ? walk(No{}, No{}) : walk(No{}, Yes{});
+    walk(std::false_type{});
   }
 }
 
@@ -219,7 +265,8 @@ constexpr void walkLine(Point from, Point to, LineEnd end, const Window& window,
 // floor((2 * minorExtent * i + driveExtent) / (2 * driveExtent)), the exact offset rounded with
 // halves away from the starting end. A line and its reverse are therefore the same pixels.
 // With LineEnd::Skipped the pixel at `to` is left out (so a line to itself draws nothing).
-// Pixels are reported in laying order; only the window's part of the driving axis is walked.
+// Pixels are reported in laying order; only the steps whose pixels lie in the window are
+// walked, the first of them found in closed form.
 template <class Plot>
 void line(Point from, Point to, LineEnd end, const Window& window, Plot&& plot) {
   detail::walkLine(from, to, end, window, plot);
@@ -317,12 +364,17 @@ std::vector<EllipseRow> ellipseRows(Rect box, const Window& window);
 // x 0..3, y 0..3. Fewer than 3 points enclose nothing.
 namespace detail {
 
-// polygonInterior for a number of points known at compile time (Extent) or not.
-template <std::size_t Extent, class Span>
-void polygonRows(std::span<const Point, Extent> points, const Window& window, Span& span) {
-  const std::size_t count = points.size();
-  if (count < 3) {
-    return;
+// The window's rows first..last that a polygon's interior may report spans on; none
+// (first > last) for fewer than 3 points or points wholly above, below or beside the window.
+struct RowRange {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+template <std::size_t Extent>
+RowRange interiorRows(std::span<const Point, Extent> points, const Window& window) {
+  if (points.size() < 3) {
+    return {0, -1};
   }
   const auto [lowest, highest] = std::minmax_element(
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
@@ -332,8 +384,18 @@ void polygonRows(std::span<const Point, Extent> points, const Window& window, Sp
   // the window would otherwise walk every row of it for nothing.
   const auto [leftmost, rightmost] = std::minmax_element(
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-  if (firstRow > lastRow || leftmost->x > window.maxX ||
-      std::int64_t{rightmost->x} - 1 < window.minX) {
+  if (leftmost->x > window.maxX || std::int64_t{rightmost->x} - 1 < window.minX) {
+    return {0, -1};
+  }
+  return {firstRow, lastRow};
+}
+
+// polygonInterior for a number of points known at compile time (Extent) or not.
+template <std::size_t Extent, class Span>
+void polygonRows(std::span<const Point, Extent> points, const Window& window, Span& span) {
+  const std::size_t count = points.size();
+  const auto [firstRow, lastRow] = interiorRows(points, window);
+  if (firstRow > lastRow) {
     return;
   }
   // Every edge, stepped along with the rows it crosses, and the crossings of a row.
@@ -399,17 +461,18 @@ void polygonInterior(std::span<const Point> points, const Window& window, Span&&
 // A polygon whose points are all the same point is that one pixel.
 namespace detail {
 
+// Whether all the (one or more) points are the first one.
+template <std::size_t Extent>
+bool onePoint(std::span<const Point, Extent> points) {
+  return std::all_of(points.begin(), points.end(),
+                     [&](const Point& p) { return p == points.front(); });
+}
+
 // polygonOutline for a number of points known at compile time (Extent) or not.
 template <std::size_t Extent, class Plot>
 void polygonLines(std::span<const Point, Extent> points, const Window& window, Plot& plot) {
-  bool onePoint = true;
-  bool inside = true;
-  for (const Point& p : points) {
-    onePoint &= p == points.front();
-    inside &= window.contains(p.x, p.y);
-  }
-  if (onePoint) {
-    if (inside) {
+  if (onePoint(points)) {
+    if (window.contains(points.front().x, points.front().y)) {
       plot(points.front().x, points.front().y);
     }
     return;

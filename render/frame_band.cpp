@@ -8,6 +8,7 @@
 
 #include "paint/arith.h"
 #include "paint/geometry.h"
+#include "paint/polygon_batch.h"
 
 namespace velmo {
 
@@ -45,7 +46,10 @@ class FrameBand {
   std::int32_t thickness() const { return thickness_; }
   std::int32_t lastSample() const { return last_; }
 
+  // The quadrilaterals are all of one colour, so they go through one batch: with a huge
+  // semi-axis the wrapped band points lie far apart and the quadrilaterals cross the canvas.
   void draw(ProgressSink& gauge) {
+    PolygonBatch batch(working_);
     const std::size_t layers = static_cast<std::size_t>(std::max(thickness_, 0)) + 1;
     Band current(layers);
     Band previous(layers);
@@ -57,13 +61,14 @@ class FrameBand {
       if (k == 0) {
         first = current;
       } else if (perPicture_ != 0 && joined(k - 1, k)) {
-        drawDarkLayers(previous, current, column(k));
+        drawDarkLayers(previous, current, column(k), batch);
       }
     }
     // Closing the ring: from the last sample's band back to sample 0's, with picture column 0.
     if (last_ >= 0 && perPicture_ != 0 && joined(last_, 0)) {
-      drawDarkLayers(current, first, 0);
+      drawDarkLayers(current, first, 0, batch);
     }
+    batch.finish();
   }
 
  private:
@@ -139,14 +144,14 @@ class FrameBand {
   }
 
   // The quadrilateral between two neighbouring samples' bands for every dark layer.
-  void drawDarkLayers(const Band& from, const Band& to, std::int32_t column) {
+  void drawDarkLayers(const Band& from, const Band& to, std::int32_t column, PolygonBatch& batch) {
     for (std::int32_t j = 1; j <= thickness_; ++j) {
       if (!dark(j, column)) {
         continue;
       }
       const std::array<Point, 4> quad{shifted(from[j - 1]), shifted(from[j]), shifted(to[j]),
                                       shifted(to[j - 1])};
-      working_.polygon(quad);
+      batch.polygon(quad);
     }
   }
 

@@ -46,12 +46,14 @@ void drawBoundaryLine(Canvas& working, const RingBoundary& boundary, Color color
   if (outLast <= 0) {
     return;
   }
+  working.pen.color = color;
+  PlotlineBatch lines(working, 2 * scale);
   for (std::int32_t j = 0; j <= outLast; ++j) {
-    working.pen.color = color;
     const Point from = boundary.point(previousSample(j, outLast));
     const Point to = boundary.point(j);
-    plotline(working, from.x, from.y, to.x, to.y, 2 * scale);
+    lines.plotline(from.x, from.y, to.x, to.y);
   }
+  lines.finish();
 }
 
 std::vector<CornerStar> findCornerStars(OutlineModel& outline, std::int32_t centre) {

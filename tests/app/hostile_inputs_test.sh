@@ -44,17 +44,17 @@ expect() {
   fi
 }
 
-# The template's JSON with one member's value replaced: withMember NAME VALUE.
+# The template's JSON (or another's) with one member's value replaced: withMember NAME [JSON].
 "$cli" dump "$template" -o design.json
 # The value comes on standard input, as it may be longer than an argument can be.
 withMember() {
-  local line
-  line=$(grep -n "^  \"$1\": " design.json | cut -d: -f1)
-  head -n $((line - 1)) design.json
+  local line json=${2:-design.json}
+  line=$(grep -n "^  \"$1\": " "$json" | cut -d: -f1)
+  head -n $((line - 1)) "$json"
   printf '  "%s": ' "$1"
   cat
   echo ','
-  tail -n +$((line + 1)) design.json
+  tail -n +$((line + 1)) "$json"
 }
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
@@ -115,9 +115,27 @@ expect "a 10 MB cell" 2 "поле SpinEdit1: 7777777777" "${merge[@]}" long-cell
 { echo 'file,Edit1'; printf '%s,x\n' "$(repeat a 300)"; } >long-name.csv
 expect "a name longer than a file name" 2 "длиннее 255 байт" "${merge[@]}" long-name.csv -o 'seals/{file}.png'
 
-# Drawing.
-expect "a frame band across the canvas" 0 "" "$cli" render --set shapeKind=0 --set semiB=503316480 \
-  --set UpDown2=50 -o tall.bmp
+# Drawing. A semi-axis whose band points wrap far across the canvas, in every output.
+tall=(--set shapeKind=0 --set semiB=503316480 --set UpDown2=50)
+expect "a frame band across the canvas" 0 "" "$cli" render "${tall[@]}" -o tall.bmp
+expect "a frame band across the canvas as SVG" 0 "" "$cli" render "${tall[@]}" -o tall.svg
+expect "a frame band across the canvas at --scale 8" 0 "" \
+  "$cli" render "${tall[@]}" --scale 8 -o tall.png
+expect "a frame band across the canvas outward at --scale 8" 0 "" \
+  "$cli" render "${tall[@]}" --set CheckBox47=1 --scale 8 -o tall-outward.png
+expect "a frame band across the canvas printed sharp at 2880 dpi" 0 "" \
+  "$cli" print "$template" "${tall[@]}" --set SpinEdit17=2880 --sharp -o tall.pdf
+# Outlines to the corners of the range with the widest band: long quadrilaterals that slant.
+echo 5 | withMember vertCount >corners-count.json
+echo '[[-16383, -16383], [16383, 16383], [16383, -16383], [-16383, 16383], [-16383, -16383]]' |
+  withMember vertices corners-count.json >corners.json
+expect "an outline to the corners of the range" 0 "" "$cli" build corners.json -o corners.v61
+for shape in 1 2; do
+  expect "shapeKind $shape to the corners outward at --scale 8" 0 "" "$cli" render corners.v61 \
+    --set shapeKind=$shape --set UpDown2=50 --set CheckBox47=1 --scale 8 -o corners-$shape.png
+  expect "shapeKind $shape to the corners along the normals as SVG" 0 "" "$cli" render \
+    corners.v61 --set shapeKind=$shape --set UpDown2=50 --set CheckBox48=1 -o corners-$shape.svg
+done
 expect "--set beyond 64 bits" 2 "поле starIndex: 99999999999999999999 вне пределов 1..17" \
   "$cli" render --set starIndex=99999999999999999999 -o star.bmp
 

@@ -1,11 +1,13 @@
 // Protects the frame band: round and polygonal bands, convexity, the darkness test, the
 // pictures' repetition round the outline, joined samples of a free polyline, the corner
-// wedges of "Перпенд.", the gauge and the ring offset it leaves.
+// wedges of "Перпенд.", the gauge and the ring offset it leaves, and the pixels of bands
+// whose wrapped points lie across and far beyond the canvas.
 #include "render/frame_band.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -339,6 +341,57 @@ TEST(FrameBand, FreePolylineBandRunsTowardTheOffsetLine) {
   EXPECT_FALSE(f.inkAt(0, 25));      // nothing along the closing edge
   EXPECT_FALSE(f.inkAt(-202, -98));
   EXPECT_EQ(f.ringOffset, -18);
+}
+
+// FNV-1a over the canvas's pixels, row by row.
+std::uint64_t pixelHash(const Bitmap& bitmap) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (const std::uint32_t pixel : bitmap.row(y)) {
+      hash = (hash ^ pixel) * 0x100000001b3u;
+    }
+  }
+  return hash;
+}
+
+// Bands on semi-axes so large that their points, in the wrapping arithmetic of the band,
+// land pseudo-randomly up to millions of pixels away, so that most quadrilaterals are slivers
+// across the whole canvas: the pixels are those of drawing the quadrilaterals one by one
+// (hashes taken when the band did so), for the thickest band on the start picture and on a
+// picture of varied columns, inside and outside the outline.
+TEST(FrameBand, WrappedBandsKeepTheirPixels) {
+  const struct {
+    std::int32_t semiA, semiB;
+    bool convex;
+    bool variedPicture;
+    std::uint64_t hash;
+  } cases[] = {
+      {350, 503316480, false, false, 0xc2fa96db85fb9325u},
+      {350, 503316480, true, true, 0x58b87f2c9fcc2325u},
+      {40000000, 350, false, false, 0xa5b8ac2f2930cd25u},
+      {3, -2147483618, true, false, 0xdfec379585f42325u},
+      {350, -503316480, false, true, 0xee4384a317852b25u},
+      {350, 30000000, false, true, 0x85eb97e3b660f94au},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.semiA << " x " << c.semiB << (c.convex ? " convex" : "")
+                                    << (c.variedPicture ? " varied" : ""));
+    FrameBandFixture f;
+    f.outline.semiA = c.semiA;
+    f.outline.semiB = c.semiB;
+    f.thickness.position = 50;  // 91 pixels
+    f.convex.checked = c.convex;
+    if (c.variedPicture) {
+      f.framePicture.resize(7, 20);
+      for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 7; ++x) {
+          f.framePicture.setPixel(x, y, (x * 7 + y * 3) % 5 < 2 ? clBlack : clWhite);
+        }
+      }
+    }
+    f.draw();
+    EXPECT_EQ(pixelHash(f.working.bitmap()), c.hash) << std::hex << pixelHash(f.working.bitmap());
+  }
 }
 
 }  // namespace

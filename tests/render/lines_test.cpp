@@ -1,4 +1,5 @@
-// Protects the 2 x 2 dot and the Bresenham line of dots that draw the border and underlines.
+// Protects the 2 x 2 dot and the Bresenham line of dots that draw the border and underlines,
+// and the batch of such lines, which must lay the pixels of drawing them one by one.
 #include "render/lines.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/paint/hostile_points.h"
 
 namespace velmo {
 namespace {
@@ -219,6 +222,31 @@ TEST(Plotline, LineAcrossTheWholeRangeDrawsItsCanvasPart) {
   plotline(canvas, INT_MIN, 1, INT_MAX, 1);
   EXPECT_EQ(picture(canvas, clRed),
             (std::vector<std::string>{".......", "#######", "#######", "......."}));
+}
+
+TEST(PlotlineBatch, LaysThePixelsOfTheLinesOneByOne) {
+  // Lines short and long, steep and flat slivers across the canvas, ends up to the ends of the
+  // 32-bit range, in blocks of 2 to 16 pixels, over a canvas already drawn on and in a pen
+  // mode the blocks ignore.
+  test::HostilePoints hostile(41, {0, 0, 120, 90});
+  for (const std::int32_t side : {2, 3, 8, 16}) {
+    for (int round = 0; round < 20; ++round) {
+      Canvas batched(121, 91);
+      for (int i = 0; i < 200; ++i) {
+        batched.setPixel(hostile.pick(0, 120), hostile.pick(0, 90), Color(0x00123456));
+      }
+      batched.pen = {clBlue, round % 2 == 0 ? PenMode::Copy : PenMode::NotXor};
+      Canvas oneByOne = batched;
+      PlotlineBatch batch(batched, side);
+      for (int line = 0; line < 100; ++line) {
+        const std::vector<Point> ends = hostile.figure(2);
+        batch.plotline(ends[0].x, ends[0].y, ends[1].x, ends[1].y);
+        plotline(oneByOne, ends[0].x, ends[0].y, ends[1].x, ends[1].y, side);
+      }
+      batch.finish();
+      ASSERT_TRUE(batched.bitmap() == oneByOne.bitmap()) << "side " << side << " round " << round;
+    }
+  }
 }
 
 }  // namespace
