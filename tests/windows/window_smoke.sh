@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The Windows window under wine, as a person uses it from the keyboard: velmo.exe opens its
-# window, F5 ("Создать!") inks the seal on the seal page, and Ctrl+S saves the design under a
-# typed name. Needs a display ($DISPLAY) and wine's prefix; screenshots stay in ARTEFACTS.
-#   window_smoke.sh VELMO.EXE ARTEFACTS
+# The Windows window under wine, as a person uses it: velmo.exe opens its window, F5
+# ("Создать!") inks the seal on the seal page, Ctrl+S saves the design under a typed name, and
+# "На документ…" shows a PDF's page under the seal (poppler) and saves it stamped (qpdf). Needs
+# a display ($DISPLAY) and wine's prefix; screenshots stay in ARTEFACTS.
+#   window_smoke.sh VELMO.EXE ARTEFACTS DOCUMENT.pdf
 set -euo pipefail
 velmo=$1
 artefacts=$2
+document=$3
 rm -rf "$artefacts"
 mkdir -p "$artefacts"
+cp "$document" "$artefacts/document.pdf"
 program=
 finish() { [ -z "$program" ] || kill "$program" 2>/dev/null || true; }
 trap finish EXIT
@@ -51,4 +54,28 @@ sleep 1
 xdotool type --delay 50 'smoke'
 xdotool key Return
 waitFor 30 test -s "$artefacts/smoke.v61" || fail "Ctrl+S with the name smoke wrote no smoke.v61"
+
+# "На документ…" (right of "Сохранить" on the seal page): the document chosen by its name opens
+# beside the window, and "Сохранить документ" (the right end of its bar) writes it stamped.
+xdotool windowfocus --sync "$window" mousemove --window "$window" 565 277 click 1
+sleep 2
+xdotool type --delay 50 "$(winepath -w "$artefacts/document.pdf")"
+xdotool key Return
+stamper=$(timeout 30 xdotool search --sync --onlyvisible --name 'Печать на документе — document.pdf' |
+          head -n 1) || fail "\"На документ…\" opened no window for document.pdf"
+sleep 2
+import -window "$stamper" "$artefacts/stamper.png"
+eval "$(xdotool getwindowgeometry --shell "$stamper")"
+xdotool windowfocus --sync "$stamper" mousemove --window "$stamper" $((WIDTH - 50)) 22 click 1
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Сохранить документ с печатью' |
+         head -n 1) || fail "\"Сохранить документ\" opened no dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 1
+xdotool type --delay 50 'stamped'
+xdotool key Return
+waitFor 30 test -s "$artefacts/stamped.pdf" || fail "the stamped document stamped.pdf was not written"
+sleep 1
+pdftoppm -r 50 -png -singlefile "$artefacts/stamped.pdf" "$artefacts/stamped-page" ||
+  fail "stamped.pdf does not read as a PDF"
+[ "$(ink stamped-page)" -gt 300 ] || fail "stamped.pdf has no seal on its first page"
 echo "window smoke test: passed"
