@@ -23,6 +23,18 @@ waitFor() {
     sleep 0.3
   done
 }
+# The first visible window whose name matches, looked for until SECONDS have passed. A search
+# can fail on its own while wine makes and drops windows (BadWindow from a window that went away
+# under it), so a failed search is only one more try.
+windowNamed() { # SECONDS PATTERN
+  local deadline=$((SECONDS + $1)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.3
+  done
+  return 1
+}
 # Pixels of the start ink (clearly blue) in a screenshot.
 ink() {
   convert "$artefacts/$1.png" -depth 8 txt:- |
@@ -33,7 +45,7 @@ ink() {
 cd "$artefacts"
 wine "$velmo" >"$artefacts/velmo.log" 2>&1 &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmo' | head -n 1) ||
+window=$(windowNamed 60 '^Velmo') ||
   fail "no window named Velmo appeared"
 sleep 2
 import -window "$window" "$artefacts/started.png"
@@ -47,7 +59,7 @@ waitFor 60 inked || fail "no ink in the window after F5"
 
 # Ctrl+S: the design under a typed name, ".v61" added.
 xdotool key ctrl+s
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Сохранение параметров' | head -n 1) ||
+dialog=$(windowNamed 30 'Сохранение параметров') ||
   fail "Ctrl+S opened no dialog titled \"Сохранение параметров\""
 xdotool windowfocus --sync "$dialog"
 sleep 1
@@ -58,17 +70,20 @@ waitFor 30 test -s "$artefacts/smoke.v61" || fail "Ctrl+S with the name smoke wr
 # "На документ…" (right of "Сохранить" on the seal page): the document chosen by its name opens
 # beside the window, and "Сохранить документ" (the right end of its bar) writes it stamped.
 xdotool windowfocus --sync "$window" mousemove --window "$window" 565 277 click 1
-sleep 2
+dialog=$(windowNamed 30 'Документ, на который поставить печать') ||
+  fail "\"На документ…\" opened no dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 1
 xdotool type --delay 50 "$(winepath -w "$artefacts/document.pdf")"
 xdotool key Return
-stamper=$(timeout 30 xdotool search --sync --onlyvisible --name 'Печать на документе — document.pdf' |
-          head -n 1) || fail "\"На документ…\" opened no window for document.pdf"
+stamper=$(windowNamed 30 'Печать на документе — document.pdf') ||
+  fail "\"На документ…\" opened no window for document.pdf"
 sleep 2
 import -window "$stamper" "$artefacts/stamper.png"
 eval "$(xdotool getwindowgeometry --shell "$stamper")"
 xdotool windowfocus --sync "$stamper" mousemove --window "$stamper" $((WIDTH - 50)) 22 click 1
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Сохранить документ с печатью' |
-         head -n 1) || fail "\"Сохранить документ\" opened no dialog"
+dialog=$(windowNamed 30 'Сохранить документ с печатью') ||
+  fail "\"Сохранить документ\" opened no dialog"
 xdotool windowfocus --sync "$dialog"
 sleep 1
 xdotool type --delay 50 'stamped'
