@@ -270,7 +270,8 @@ class Batch {
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
       if (outcomes_[i] && outcomes_[i]->made && exists(proofFile(i))) {
         seals.push_back(
-            {proofFile(i), std::filesystem::path(jobs_[i].picture.fileName).filename().string()});
+            {proofFile(i),
+             system_files::utf8Of(system_files::pathOf(jobs_[i].picture.fileName).filename())});
       }
     }
     if (seals.empty()) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -397,11 +396,13 @@ int mergeTable(const std::string& templateFile, const std::string& tableFile,
     std::optional<SealJob> refused;
     if (!settings.refusal.empty()) {
       refused = SealJob{tableFile + ", " + settings.place, {}, {}, std::move(settings.refusal)};
-    } else if (std::filesystem::path(output).filename().string().size() > NAME_MAX) {
+    } else if (std::filesystem::path(output).filename().string().size() >
+               system_files::kLongestFileName) {
       refused = SealJob{subject,
                         {},
                         {},
-                        "имя файла «" + excerpt(output) + "» длиннее " + std::to_string(NAME_MAX) +
+                        "имя файла «" + excerpt(output) + "» длиннее " +
+                            std::to_string(system_files::kLongestFileName) +
                             " байт, эта строка пропущена"};
     } else if (const auto [earlier, fresh] = madeBy.emplace(output, row.number); !fresh) {
       refused = SealJob{subject,

@@ -3,13 +3,19 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "output/cairo_stream.h"
 #include "output/seal_vectors.h"
 #include "output/vector_libraries.h"
 #include "platform/cp1251.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 
 namespace velmo {
 
@@ -26,6 +32,21 @@ constexpr double kSeal = kSealSizePoints;
 static_assert(2 * kGap + kProofColumns * kSeal + (kProofColumns - 1) * kGap <= kPageWidth);
 static_assert(2 * kGap + kProofRows * (kSeal + kLabelHeight) + (kProofRows - 1) * kGap <=
               kPageHeight);
+
+// A seal's PNG as a cairo surface, in an error state when it cannot be read. The file is read by
+// its UTF-8 name here: cairo's own reader opens names in Windows' local code page, which a
+// temporary folder under a Cyrillic user name does not survive.
+cairo_surface_t* sealPicture(const std::string& png) {
+  constexpr std::size_t kLargestSealPng = 64 << 20;
+  std::vector<std::uint8_t> bytes;
+  if (Result<RegularFile> file = RegularFile::open(system_files::pathOf(png)); file) {
+    if (Result<std::vector<std::uint8_t>> read = file.value().readUpTo(kLargestSealPng); read) {
+      bytes = std::move(read.value());
+    }
+  }
+  UnreadBytes unread{bytes.data(), bytes.size()};
+  return cairo_image_surface_create_from_png_stream(takeBytes, &unread);
+}
 
 // The label shortened, with "…", until it fits the seal's width.
 std::string fitted(cairo_t* cairo, std::string label) {
@@ -66,7 +87,7 @@ Result<void> writeProofSheet(const std::string& path, const std::vector<ProofSea
     const double x = kGap + static_cast<double>(i % kProofColumns) * (kSeal + kGap);
     const double y =
         kGap + static_cast<double>(i % perPage / kProofColumns) * (kSeal + kLabelHeight + kGap);
-    cairo_surface_t* picture = cairo_image_surface_create_from_png(seals[i].png.c_str());
+    cairo_surface_t* picture = sealPicture(seals[i].png);
     if (const cairo_status_t status = cairo_surface_status(picture);
         status != CAIRO_STATUS_SUCCESS) {
       failure = Error{cp1251(u8"Не удалось прочитать печать ") + utf8ToCp1251(seals[i].label) +

@@ -19,6 +19,11 @@ namespace velmo::system_files {
 // system has none).
 extern const int kQuotaExceeded;
 
+// The longest name of a file in a folder, in bytes of its UTF-8 name, that both systems take:
+// POSIX file systems count 255 bytes (NAME_MAX), Windows 255 UTF-16 units, and a name never has
+// more UTF-16 units than UTF-8 bytes.
+inline constexpr std::size_t kLongestFileName = 255;
+
 // A UTF-8 file name as the system's path, and back. Neither throws: on Windows bytes that are
 // no UTF-8 become U+FFFD, which names no file one could have chosen.
 std::filesystem::path pathOf(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include "platform/failure_message.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
+#include "platform/system_files.h"
 #include "stamp/qpdf_document.h"
 
 namespace velmo {
@@ -187,7 +188,8 @@ StampFailure stampFile(const std::string& documentFile, const std::string& outpu
   const auto failed = [](const std::string& file, StampRefusal refusal, const std::string& why) {
     return StampFailure{refusal, failureMessage(kStampFailed, shownFileName(file), why)};
   };
-  Result<RegularFile> file = RegularFile::open(documentFile);
+  // The name is UTF-8, which only the system's own form of it says on Windows.
+  Result<RegularFile> file = RegularFile::open(system_files::pathOf(documentFile));
   if (!file) {
     return failed(documentFile, StampRefusal::Unreadable, file.error());
   }

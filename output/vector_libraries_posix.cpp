@@ -165,9 +165,9 @@ void cairo_set_source_surface(cairo_t* cairo, cairo_surface_t* surface, double x
   handOn<&cairo_set_source_surface>(cairoLibrary(), "cairo_set_source_surface", cairo, surface, x,
                                     y);
 }
-cairo_surface_t* cairo_image_surface_create_from_png(const char* filename) {
-  return handOn<&cairo_image_surface_create_from_png>(
-      cairoLibrary(), "cairo_image_surface_create_from_png", filename);
+cairo_surface_t* cairo_image_surface_create_from_png_stream(cairo_read_func_t read, void* closure) {
+  return handOn<&cairo_image_surface_create_from_png_stream>(
+      cairoLibrary(), "cairo_image_surface_create_from_png_stream", read, closure);
 }
 int cairo_image_surface_get_width(cairo_surface_t* surface) {
   return handOn<&cairo_image_surface_get_width>(cairoLibrary(), "cairo_image_surface_get_width",
