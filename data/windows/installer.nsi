@@ -74,6 +74,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir /r "$INSTDIR\assets"
   RMDir /r "$INSTDIR\fonts"
+  RMDir /r "$INSTDIR\licenses"
   RMDir /r "$INSTDIR\translations"
   RMDir "$INSTDIR"
 SectionEnd
